@@ -1,0 +1,104 @@
+// Random numbers and place-bound hashes. Dynamic choices draw from the world's
+// xorshift32 stream; anything bound to a place hashes its position with a key
+// made from a seed and a salt, so the world at a given x always looks the same.
+// All hash arithmetic wraps as uint32_t.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "world/world.h"
+
+// The golden-ratio multiplier that turns a seed (or seed XOR salt) into a key.
+constexpr uint32_t HASH_KEY_MULTIPLIER = 0x9E3779B1u;
+
+// Integer finaliser: a well-mixed 32-bit value from any 32-bit value.
+inline uint32_t lowbias32(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// Unit fraction of a hash: its low 24 bits over 2^24, in [0, 1).
+inline float hash_unit(uint32_t h) {
+    return (float)(h & 0xFFFFFFu) * (1.0f / 16777216.0f);
+}
+
+// Unit fraction of a hash under a per-use salt: hash_unit(lowbias32(h + salt)).
+inline float hash_unit_salted(uint32_t h, uint32_t salt) {
+    return hash_unit(lowbias32(h + salt));
+}
+
+// Advances the world's xorshift32 stream (shifts 13, 17, 5) and returns the new state.
+inline uint32_t rng_next(World* world) {
+    uint32_t x = world->rng_state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    world->rng_state = x;
+    return x;
+}
+
+// Unit fraction of a stream value: its high 24 bits over 2^24, in [0, 1).
+inline float rng_unit(uint32_t x) {
+    return (float)(x >> 8) * (1.0f / 16777216.0f);
+}
+
+// One draw from the world's stream: rng_unit(rng_next(world)).
+inline float rng_draw(World* world) {
+    return rng_unit(rng_next(world));
+}
+
+// Key of a place-bound hash: (seed XOR salt) x 0x9E3779B1.
+inline uint32_t hash_key(uint32_t seed, uint32_t salt) {
+    return (seed ^ salt) * HASH_KEY_MULTIPLIER;
+}
+
+// Hash of position i under key K before the final spread.
+inline uint32_t chain_hash(uint32_t key, int32_t i) {
+    return lowbias32(lowbias32((uint32_t)i + 0x7F4A7C15u) ^ key);
+}
+
+// Place-bound hash of position i under key K.
+inline uint32_t place_hash(uint32_t key, int32_t i) {
+    return lowbias32(chain_hash(key, i) * HASH_KEY_MULTIPLIER + 0x01234567u);
+}
+
+// Draw k from a cell's chain hash y: any number of independent values per cell.
+inline float cell_draw_hashed(uint32_t y, uint32_t k) {
+    return hash_unit(lowbias32(y * HASH_KEY_MULTIPLIER + 0x01234567u + k * 0x85EBCA6Bu));
+}
+
+// Draw k of grid cell c under key K; draw 0 equals hash_unit(place_hash(K, c)).
+inline float cell_draw(uint32_t key, int32_t cell, uint32_t k) {
+    return cell_draw_hashed(chain_hash(key, cell), k);
+}
+
+// Lattice value noise in [0, 1): smooth between hashed values at multiples of `cell`.
+inline float value_noise(uint32_t key, float x, float cell) {
+    const float q = x / cell;
+    const int32_t i = (int32_t)floorf(q);
+    const float t = q - (float)i;
+    const float a = hash_unit(place_hash(key, i));
+    const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)i + 1u)));
+    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+}
+
+// Floor division for grid cells that also works left of zero.
+inline int32_t floor_div(int32_t a, int32_t b) {
+    int32_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) q -= 1;
+    return q;
+}
+
+// A world x (which grows without bound) narrowed to an int column through
+// int64, so a huge value saturates instead of overflowing the conversion.
+inline int32_t world_column(double x) {
+    const double f = floor(x);
+    if (!(f >= -2147483648.0)) return INT32_MIN;
+    if (f > 2147483647.0) return INT32_MAX;
+    return (int32_t)(int64_t)f;
+}
