@@ -486,6 +486,8 @@ struct World {
 World* world_create(int width, int height, uint32_t seed);
 // Frees the pixel buffer, then the record; null does nothing.
 void world_destroy(World* world);
+// Advances the world by the elapsed seconds, clamped to 0..0.1 s.
+void world_step(World* world, double seconds);
 // Replaces the pixel buffer for a new size (keeps the old one when allocation fails).
 void world_resize(World* world, int width, int height);
 // The 0x00RRGGBB pixel buffer, width x height, row 0 at the top.
@@ -498,3 +500,60 @@ void world_set_display_options(World* world, int use_24_hour, int use_fahrenheit
 void world_set_weather(World* world, int valid, float temperature_c, int weather_code, int is_day);
 // Whole-number scale from the monitor height: about 192 rows per world.
 int choose_pixel_scale(int width, int height);
+
+// --- control and query API ---------------------------------------------------
+// Small operations that force a choice, start something at once, run time
+// forward and read state back. A forced value is stored as value + 1 (0 = not forced).
+
+// Runs 1/30 s steps until the given time is used up; 0, less or not finite does nothing.
+void world_fast_forward(World* world, double seconds);
+// Freezes the clock at the given time and date (month 0 to 11); the year is kept.
+void world_set_fixed_clock(World* world, int hour, int minute, int second, int weekday, int month, int day);
+// Sets the clock's year (replaced by the next reading unless the clock is frozen).
+void world_set_year(World* world, int year);
+// Forces the holiday of the day; negative clears.
+void world_force_holiday(World* world, int holiday);
+// The holiday of the day.
+int world_get_holiday(const World* world);
+// Forces the next landmark; negative clears.
+void world_force_landmark(World* world, int landmark);
+// Forces the panels' date format; negative clears.
+void world_force_date_format(World* world, int format);
+// Forces the panel carrier and the balloon shape; a negative value clears its field.
+void world_force_carrier(World* world, int carrier, int balloon_shape);
+// Forces the next road trip's vehicle; out of range clears.
+void world_force_vehicle(World* world, unsigned kind);
+// The current vehicle kind.
+int world_get_vehicle(const World* world);
+// Forces the next crossing's boat; out of range clears.
+void world_force_boat(World* world, unsigned kind);
+// The current boat kind.
+int world_get_boat(const World* world);
+// Forces the next swim's dive variant; out of range clears.
+void world_force_dive_variant(World* world, unsigned variant);
+// The current dive variant.
+int world_get_dive_variant(const World* world);
+// Forces the background landscape type; out of range clears.
+void world_force_landscape_type(World* world, unsigned type);
+// Starts an activity at once (1 to 11); 0 returns the hero to walking on the ground.
+void world_start_activity(World* world, unsigned activity);
+// The current activity.
+int world_get_activity(const World* world);
+// The current activity's phase (not the flight phase).
+int world_get_activity_state(const World* world);
+// Spawns a visitor of the given kind (1 to 27) when a slot is free.
+void world_spawn_visitor(World* world, unsigned kind);
+// Number of occupied visitor slots.
+int world_count_visitors(const World* world);
+// Moves the season zones so the hero stands 30 % into a zone of season AND 3.
+void world_force_season(World* world, unsigned season);
+// The season at the hero.
+int world_get_season(const World* world);
+// Whether a lake span has been laid out.
+int world_has_lake(const World* world);
+// The hero's altitude above the ground.
+float world_get_altitude(const World* world);
+// The terrain height under the hero.
+int world_get_terrain_at_hero(const World* world);
+// The hero's brightness factor at the world's time.
+float world_get_hero_flicker(const World* world);

@@ -86,15 +86,15 @@ TEST(WorldCreate, same_seed_gives_identical_worlds_but_for_the_buffer) {
     WorldPtr a = make_world(320, 180, 5);
     WorldPtr b = make_world(320, 180, 5);
     // The clock may tick between the two creations; compare everything else.
+    uint32_t* const own_pixels = b->pixels;
     b->pixels = a->pixels;
     std::memcpy(&b->clock_hour, &a->clock_hour, sizeof(int32_t) * 6);
     b->clock_year = a->clock_year;
     EXPECT_EQ(std::memcmp(a.get(), b.get(), sizeof(World)), 0);
-    b->pixels = nullptr;  // let the deleter free only b's own buffer
+    b->pixels = own_pixels;
     WorldPtr c = make_world(320, 180, 6);
     EXPECT_NE(a->seed, c->seed);
     EXPECT_NE(a->hero_x, c->hero_x);
-    b.reset();
 }
 
 TEST(WorldCreate, oversized_sides_return_null_instead_of_overflowing) {
@@ -257,7 +257,7 @@ TEST(Biomes, biome_position_table) {
     }
 }
 
-TEST(Biomes, pure_meadow_in_summerless_zone_copies_the_record_before_seasons) {
+TEST(Biomes, pure_meadow_in_spring_keeps_the_record_words_that_spring_does_not_shift) {
     WorldPtr w = make_world();
     place_hero(w.get(), 90.0 + 100.0 / 1800.0, SEASON_SPRING);
     w->holiday_mode = 0;

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "world/hero.h"
+#include "world/particles.h"
+#include "world/random.h"
+#include "world/terrain.h"
+#include "world/world.h"
+
+namespace {
+
+struct WorldDeleter {
+    void operator()(World* w) const { world_destroy(w); }
+};
+using WorldPtr = std::unique_ptr<World, WorldDeleter>;
+
+WorldPtr make_world(uint32_t seed = 3) {
+    WorldPtr w(world_create(320, 180, seed));
+    world_set_year(w.get(), 2026);
+    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
+    return w;
+}
+
+int live_particles(const World* w, uint32_t kind) {
+    int n = 0;
+    for (const Particle& p : w->particles) n += (p.life > 0.0f && p.kind == kind);
+    return n;
+}
+
+int live_particles(const World* w) {
+    int n = 0;
+    for (const Particle& p : w->particles) n += p.life > 0.0f;
+    return n;
+}
+
+const uint32_t kFlights[] = {ACTIVITY_WINGS, ACTIVITY_FLYING_CAR, ACTIVITY_HOT_AIR_BALLOON,
+                             ACTIVITY_MAGIC_CARPET, ACTIVITY_JETPACK};
+
+}  // namespace
+
+TEST(ActivityChoice, weights_sum_to_199_and_only_flights_are_chosen_yet) {
+    uint32_t sum = 0;
+    for (uint32_t w : activity_weights) sum += w;
+    EXPECT_EQ(sum, 199u);
+    EXPECT_EQ(activity_weights[ACTIVITY_ROAD_TRIP], 30u);
+    for (uint32_t a = 1; a < ACTIVITY_COUNT; ++a) {
+        const bool flight = std::find(std::begin(kFlights), std::end(kFlights), a) != std::end(kFlights);
+        EXPECT_EQ(is_activity_available(a), flight) << a;
+    }
+}
+
+TEST(ActivityChoice, follows_the_weights_and_takes_one_draw) {
+    WorldPtr w = make_world();
+    int counts[ACTIVITY_COUNT] = {0};
+    const int n = 84000;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t before = w->rng_state;
+        const uint32_t a = choose_next_activity(w.get());
+        ASSERT_LT(a, (uint32_t)ACTIVITY_COUNT);
+        ++counts[a];
+        World probe = {};
+        probe.rng_state = before;
+        rng_next(&probe);
+        ASSERT_EQ(w->rng_state, probe.rng_state);
+    }
+    // Flights only, in proportion to 20 : 17 : 14 : 17 : 16.
+    EXPECT_EQ(counts[ACTIVITY_WALK] + counts[ACTIVITY_ROCKET] + counts[ACTIVITY_DRILL], 0);
+    EXPECT_NEAR(counts[ACTIVITY_WINGS], 20000, 700);
+    EXPECT_NEAR(counts[ACTIVITY_FLYING_CAR], 17000, 700);
+    EXPECT_NEAR(counts[ACTIVITY_HOT_AIR_BALLOON], 14000, 700);
+    EXPECT_NEAR(counts[ACTIVITY_MAGIC_CARPET], 17000, 700);
+    EXPECT_NEAR(counts[ACTIVITY_JETPACK], 16000, 700);
+}
+
+TEST(ActivityChoice, never_repeats_the_last_two_activities) {
+    WorldPtr w = make_world();
+    for (uint32_t last : kFlights) {
+        for (uint32_t previous : kFlights) {
+            w->last_activity = (int32_t)last;
+            w->previous_activity = (int32_t)previous;
+            std::set<uint32_t> seen;
+            for (int i = 0; i < 2000; ++i) {
+                const uint32_t a = choose_next_activity(w.get());
+                EXPECT_NE(a, last);
+                EXPECT_NE(a, previous);
+                seen.insert(a);
+            }
+            EXPECT_EQ(seen.size(), last == previous ? 4u : 3u);
+        }
+    }
+}
+
+TEST(ActivityChoice, a_long_run_takes_up_every_flight_and_never_repeats_the_last_two) {
+    WorldPtr w = make_world(77);
+    std::vector<uint32_t> started;
+    std::vector<int32_t> finished;
+    uint32_t current = w->activity;
+    int pauses = 0, blinks = 0;
+    int32_t was_paused = 0;
+    float last_blink = 0.0f;
+    for (int i = 0; i < 30 * 3600; ++i) {  // one simulated hour
+        world_step(w.get(), 1.0 / 30.0);
+        if (w->activity != current) {
+            if (w->activity != ACTIVITY_WALK) {
+                // Neither of the two activities finished last.
+                EXPECT_NE((int32_t)w->activity, w->last_activity);
+                EXPECT_NE((int32_t)w->activity, w->previous_activity);
+                started.push_back(w->activity);
+            }
+            current = w->activity;
+        }
+        pauses += (w->paused && !was_paused);
+        was_paused = w->paused;
+        blinks += (w->blink_timer > 0.0f && last_blink <= 0.0f);
+        last_blink = w->blink_timer;
+    }
+    std::set<uint32_t> kinds(started.begin(), started.end());
+    EXPECT_EQ(kinds, std::set<uint32_t>(std::begin(kFlights), std::end(kFlights)));
+    EXPECT_GT(started.size(), 40u);
+    EXPECT_GT(pauses, 10);
+    EXPECT_GT(blinks, 600);
+}
+
+TEST(Walking, a_pause_starts_only_with_more_than_six_seconds_to_go) {
+    WorldPtr w = make_world();
+    w->next_pause_timer = 0.01f;
+    w->next_activity_timer = 5.9f;
+    world_step(w.get(), 0.05);
+    EXPECT_EQ(w->paused, 0);
+
+    w->next_pause_timer = 0.01f;
+    w->next_activity_timer = 6.5f;
+    const uint32_t before = w->rng_state;
+    step_hero_activity(w.get(), 0.05f);
+    EXPECT_EQ(w->paused, 1);
+    EXPECT_NE(w->rng_state, before);
+    EXPECT_GE(w->pause_timer, 2.0f);
+    EXPECT_LE(w->pause_timer, 3.8f);
+}
+
+TEST(Walking, the_choice_waits_while_paused_and_comes_on_the_first_walking_step) {
+    WorldPtr w = make_world();
+    w->paused = 1;
+    w->pause_timer = 0.2f;
+    w->next_activity_timer = 0.01f;
+    for (int i = 0; i < 20 && w->paused; ++i) {
+        step_hero_activity(w.get(), 0.05f);
+        if (w->paused) {
+            EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+        }
+    }
+    // The step that ends the pause is a walking step, and the choice comes with it.
+    EXPECT_EQ(w->paused, 0);
+    EXPECT_NE(w->activity, (uint32_t)ACTIVITY_WALK);
+}
+
+TEST(Walking, speed_settles_to_zero_in_a_pause_and_back_to_thirty_after) {
+    WorldPtr w = make_world();
+    w->paused = 1;
+    w->pause_timer = 3.0f;
+    w->next_activity_timer = 100.0f;
+    const double x = w->hero_x;
+    for (int i = 0; i < 40; ++i) step_hero_activity(w.get(), 0.05f);
+    EXPECT_EQ(w->hero_speed, 0.0f);
+    const double stopped_at = w->hero_x;
+    step_hero_activity(w.get(), 0.05f);
+    EXPECT_EQ(w->hero_x, stopped_at);
+    EXPECT_GT(stopped_at, x);
+    for (int i = 0; i < 100; ++i) step_hero_activity(w.get(), 0.05f);
+    EXPECT_EQ(w->paused, 0);
+    EXPECT_NEAR(w->hero_speed, 30.0f, 0.1f);
+}
+
+TEST(Blinking, closes_the_eyes_for_a_moment_every_two_to_five_and_a_half_seconds) {
+    WorldPtr w = make_world();
+    w->next_blink_timer = 0.05f;
+    step_hero_activity(w.get(), 0.1f);
+    EXPECT_NEAR(w->blink_timer, 0.06f, 1e-6f);
+    EXPECT_GE(w->next_blink_timer, 2.0f);
+    EXPECT_LE(w->next_blink_timer, 5.5f);
+    step_hero_activity(w.get(), 0.1f);
+    EXPECT_LE(w->blink_timer, 0.0f);
+}
+
+TEST(ActivityStart, resets_the_phase_fields_and_puffs_a_poof) {
+    WorldPtr w = make_world();
+    w->altitude = 5.0f;
+    w->landed = 1;
+    w->activity_time = 3.0f;
+    w->hero_speed = 27.0f;
+    const uint32_t before = w->rng_state;
+    start_activity(w.get(), ACTIVITY_JETPACK);
+    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_JETPACK);
+    EXPECT_EQ(w->altitude, 0.0f);
+    EXPECT_EQ(w->landed, 0);
+    EXPECT_EQ(w->activity_time, 0.0f);
+    EXPECT_EQ(w->hero_speed, 27.0f);
+    EXPECT_GE(w->activity_duration, 13.0f);
+    EXPECT_LE(w->activity_duration, 20.0f);
+    EXPECT_EQ(live_particles(w.get(), PARTICLE_SMOKE), 12);
+    EXPECT_EQ(live_particles(w.get(), PARTICLE_FLAKE), 10);
+    // Two draws of its own, then the poof's 76.
+    World probe = {};
+    probe.rng_state = before;
+    for (int i = 0; i < 78; ++i) rng_next(&probe);
+    EXPECT_EQ(w->rng_state, probe.rng_state);
+}
+
+TEST(ActivityStart, activities_without_a_step_leave_the_hero_walking) {
+    WorldPtr w = make_world();
+    const uint32_t unavailable[] = {ACTIVITY_ROCKET, ACTIVITY_DRILL, ACTIVITY_SUBMARINE,
+                                    ACTIVITY_BOAT, ACTIVITY_ROAD_TRIP, ACTIVITY_SWIM, 12, 1000};
+    for (uint32_t a : unavailable) {
+        const uint32_t before = w->rng_state;
+        start_activity(w.get(), a);
+        EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+        EXPECT_EQ(w->rng_state, before);
+    }
+    EXPECT_EQ(live_particles(w.get()), 0);
+}
+
+TEST(ActivityEnd, wings_shed_six_white_feathers_and_no_poof) {
+    WorldPtr w = make_world();
+    w->activity = ACTIVITY_WINGS;
+    w->last_activity = ACTIVITY_JETPACK;
+    end_activity(w.get());
+    EXPECT_EQ(live_particles(w.get()), 6);
+    for (const Particle& p : w->particles) {
+        if (p.life <= 0.0f) continue;
+        EXPECT_EQ(p.kind, (uint32_t)PARTICLE_FLAKE);
+        EXPECT_EQ(p.colour, 0xFFFFFFu);
+        EXPECT_EQ(p.life, 0.6f);
+        EXPECT_EQ(p.life_max, 0.6f);
+        EXPECT_EQ(p.y, w->hero_y - 8.0f);
+        EXPECT_LE(fabs(p.x - w->hero_x), 7.0);
+        EXPECT_LE(p.vy, -10.0f);
+    }
+    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+    EXPECT_EQ(w->last_activity, (int32_t)ACTIVITY_WINGS);
+    EXPECT_EQ(w->previous_activity, (int32_t)ACTIVITY_JETPACK);
+}
+
+TEST(ActivityEnd, other_activities_end_with_a_poof) {
+    WorldPtr w = make_world();
+    w->activity = ACTIVITY_HOT_AIR_BALLOON;
+    end_activity(w.get());
+    EXPECT_EQ(live_particles(w.get(), PARTICLE_SMOKE), 12);
+    EXPECT_EQ(live_particles(w.get(), PARTICLE_FLAKE), 10);
+}
+
+TEST(ActivityEnd, feathers_that_find_no_slot_still_take_their_draws) {
+    WorldPtr a = make_world();
+    WorldPtr b = make_world();
+    for (Particle& p : b->particles) {
+        p.life = 1.0f;
+        p.kind = PARTICLE_DUST;
+    }
+    a->activity = b->activity = ACTIVITY_WINGS;
+    end_activity(a.get());
+    end_activity(b.get());
+    EXPECT_EQ(a->rng_state, b->rng_state);
+    EXPECT_EQ(a->next_activity_timer, b->next_activity_timer);
+    EXPECT_EQ(live_particles(b.get(), PARTICLE_FLAKE), 0);
+}
+
+TEST(ActivityEnd, walks_long_enough_to_cross_the_screen_ahead) {
+    WorldPtr w(world_create(2000, 600, 9));
+    w->activity = ACTIVITY_MAGIC_CARPET;
+    w->landed = 1;
+    end_activity(w.get());
+    EXPECT_FLOAT_EQ(w->next_activity_timer, (0.3f * 2000.0f + 90.0f) / 22.0f);
+    EXPECT_EQ(w->landed, 1);  // kept until the next start
+    EXPECT_GE(w->next_pause_timer, 5.0f);
+    EXPECT_LE(w->next_pause_timer, 12.0f);
+}
+
+namespace {
+
+struct FlightTrace {
+    float max_altitude = 0.0f;
+    int dust_at_touchdown = -1;
+    float stand_seconds = 0.0f;
+    std::vector<float> stand_speeds;
+    bool ended = false;
+};
+
+FlightTrace fly(World* w, uint32_t activity) {
+    FlightTrace trace;
+    memset(w->particles, 0, sizeof w->particles);
+    start_activity(w, activity);
+    memset(w->particles, 0, sizeof w->particles);  // drop the start's poof
+    const float dt = 1.0f / 30.0f;
+    for (int i = 0; i < 30 * 120; ++i) {
+        const int32_t was_landed = w->landed;
+        const uint32_t phase = w->flight_phase;
+        step_hero_activity(w, dt);
+        move_particles(w, dt);
+        trace.max_altitude = fmaxf(trace.max_altitude, w->altitude);
+        if (w->activity == ACTIVITY_WALK) {
+            trace.ended = true;
+            return trace;
+        }
+        if (phase == FLIGHT_PHASE_LANDING && !was_landed && w->landed) {
+            trace.dust_at_touchdown = live_particles(w, PARTICLE_DUST);
+        }
+        if (was_landed && w->landed) {
+            trace.stand_seconds += dt;
+            trace.stand_speeds.push_back(w->hero_speed);
+        }
+    }
+    return trace;
+}
+
+}  // namespace
+
+TEST(Flights, each_flight_takes_off_cruises_lands_with_six_dust_and_ends) {
+    for (uint32_t activity : kFlights) {
+        WorldPtr w = make_world(activity);
+        const FlightParams& p = flight_params[activity];
+        const FlightTrace trace = fly(w.get(), activity);
+        EXPECT_TRUE(trace.ended) << activity;
+        EXPECT_GT(trace.max_altitude, p.min_altitude * 0.8f) << activity;
+        EXPECT_LT(trace.max_altitude, p.max_altitude + 8.0f) << activity;
+        EXPECT_EQ(trace.dust_at_touchdown, 6) << activity;
+        EXPECT_NEAR(trace.stand_seconds, p.stand_time, 0.05f) << activity;
+        EXPECT_EQ(w->last_activity, (int32_t)activity);
+        EXPECT_EQ(w->altitude, 0.0f);
+    }
+}
+
+TEST(Flights, the_flying_car_rolls_on_for_a_while_then_stops) {
+    WorldPtr w = make_world();
+    const FlightTrace trace = fly(w.get(), ACTIVITY_FLYING_CAR);
+    ASSERT_TRUE(trace.ended);
+    ASSERT_GT(trace.stand_speeds.size(), 40u);
+    // During the first 1.2 s the speed eases toward 18, then toward a stop.
+    EXPECT_NEAR(trace.stand_speeds[33], 18.0f, 4.0f);
+    EXPECT_LT(trace.stand_speeds.back(), 5.0f);
+}
+
+TEST(Flights, the_wings_walk_off_during_their_stand) {
+    WorldPtr w = make_world();
+    const FlightTrace trace = fly(w.get(), ACTIVITY_WINGS);
+    ASSERT_TRUE(trace.ended);
+    // The hero walks on at about walking speed instead of stopping.
+    for (float speed : trace.stand_speeds) EXPECT_GT(speed, 25.0f);
+    EXPECT_NEAR(trace.stand_speeds.back(), 30.0f, 2.0f);
+}
+
+TEST(Flights, the_jetpack_puffs_smoke_during_its_wind_up) {
+    WorldPtr w = make_world();
+    start_activity(w.get(), ACTIVITY_JETPACK);
+    memset(w->particles, 0, sizeof w->particles);
+    w->emit_timer = 0.0f;
+    step_hero_activity(w.get(), 0.02f);
+    EXPECT_EQ(w->flight_phase, (uint32_t)FLIGHT_PHASE_TAKEOFF);
+    EXPECT_EQ(live_particles(w.get(), PARTICLE_SMOKE), 1);
+    EXPECT_NEAR(w->emit_timer, 0.045f, 1e-6f);
+}
+
+TEST(Flights, the_balloon_leaves_no_trail) {
+    WorldPtr w = make_world();
+    start_activity(w.get(), ACTIVITY_HOT_AIR_BALLOON);
+    memset(w->particles, 0, sizeof w->particles);
+    for (int i = 0; i < 30 * 10; ++i) step_hero_activity(w.get(), 1.0f / 30.0f);
+    EXPECT_GT(w->altitude, 2.0f);
+    EXPECT_EQ(live_particles(w.get()), 0);
+}
+
+TEST(HeroTail, a_pier_deck_holds_the_hero_three_rows_above_the_water) {
+    WorldPtr w = make_world();
+    w->lake_active = 1;
+    w->pier_length = 24;
+    w->lake_depth = 30.0f;
+    w->lake_start_x = w->hero_x - 10.0;
+    w->lake_end_x = w->hero_x + 400.0;
+    w->hero_speed = 0.0f;
+    w->paused = 1;
+    w->pause_timer = 100.0f;
+    step_hero_activity(w.get(), 0.05f);
+    EXPECT_EQ(w->hero_ground_y, (float)w->ground_row - 3.0f);
+
+    // More than 12 px before the lake the terrain rules again.
+    w->hero_x = w->lake_start_x - 13.0;
+    step_hero_activity(w.get(), 0.05f);
+    const int h = sample_terrain_height(w.get(), world_column(w->hero_x));
+    EXPECT_EQ(w->hero_ground_y, (float)(w->ground_row - h));
+}
+
+TEST(HeroTail, walk_phase_wraps_without_changing_the_pose_so_it_keeps_moving_after_days) {
+    WorldPtr w = make_world();
+    w->paused = 0;
+    w->next_pause_timer = 1000.0f;
+    w->next_activity_timer = 1000.0f;
+    w->hero_speed = 30.0f;
+    w->walk_phase = 4095.99f;
+    // The pose the unwrapped phase would give after this step.
+    const int unwrapped_pose = (int)((4095.99f + 0.02f) * 5.0f) & 1;
+    step_hero_activity(w.get(), 0.02f);
+    EXPECT_LT(w->walk_phase, 1.0f);
+    EXPECT_EQ((int)(w->walk_phase * 5.0f) & 1, unwrapped_pose);
+    const float before = w->walk_phase;
+    step_hero_activity(w.get(), 1.0f / 30.0f);
+    EXPECT_NEAR(w->walk_phase - before, 1.0f / 30.0f, 1e-5f);
+}

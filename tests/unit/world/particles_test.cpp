@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "world/particles.h"
+#include "world/world.h"
+
+namespace {
+
+struct WorldDeleter {
+    void operator()(World* w) const { world_destroy(w); }
+};
+using WorldPtr = std::unique_ptr<World, WorldDeleter>;
+
+WorldPtr make_world(uint32_t seed = 21) {
+    WorldPtr w(world_create(320, 180, seed));
+    memset(w->particles, 0, sizeof w->particles);
+    return w;
+}
+
+void fill_pool(World* w) {
+    for (Particle& p : w->particles) {
+        p.life = 5.0f;
+        p.kind = PARTICLE_DUST;
+    }
+}
+
+int live(const World* w) {
+    int n = 0;
+    for (const Particle& p : w->particles) n += p.life > 0.0f;
+    return n;
+}
+
+}  // namespace
+
+TEST(ParticlePool, a_full_pool_drops_particles_but_takes_the_same_draws) {
+    // Every emitter, run once on an empty pool and once on a full one.
+    void (*const emitters[])(World*) = {
+        [](World* w) { emit_poof(w, 100.0, 50.0f); },
+        [](World* w) { emit_landing_dust(w, 100.0, 50.0f, 6); },
+        [](World* w) { emit_dirt(w, 100.0, 50.0f, 5, 40.0f); },
+        [](World* w) { emit_splash(w, 100.0, 7); },
+        [](World* w) { emit_bubbles(w, 100.0, 160.0f, 4); },
+        [](World* w) { emit_hearts(w, 100.0, 50.0f, 3); },
+    };
+    for (auto emit : emitters) {
+        WorldPtr empty = make_world();
+        WorldPtr full = make_world();
+        fill_pool(full.get());
+        Particle before[PARTICLE_POOL_SIZE];
+        memcpy(before, full->particles, sizeof before);
+        emit(empty.get());
+        emit(full.get());
+        EXPECT_EQ(empty->rng_state, full->rng_state);
+        EXPECT_EQ(memcmp(before, full->particles, sizeof before), 0);
+        EXPECT_GT(live(empty.get()), 0);
+    }
+}
+
+TEST(ParticlePool, a_poof_takes_76_draws_and_22_slots) {
+    WorldPtr w = make_world();
+    World probe = {};
+    probe.rng_state = w->rng_state;
+    emit_poof(w.get(), 10.0, 20.0f);
+    for (int i = 0; i < 76; ++i) {
+        uint32_t x = probe.rng_state;
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        probe.rng_state = x;
+    }
+    EXPECT_EQ(w->rng_state, probe.rng_state);
+    EXPECT_EQ(live(w.get()), 22);
+    for (int i = 0; i < 22; ++i) {
+        const Particle& p = w->particles[i];
+        EXPECT_EQ(p.kind, i < 12 ? (uint32_t)PARTICLE_SMOKE : (uint32_t)PARTICLE_FLAKE);
+        EXPECT_EQ(p.y, 14.0f);
+        EXPECT_EQ(p.life, p.life_max);
+    }
+}
+
+TEST(ParticlePool, new_particles_take_the_first_free_slot) {
+    WorldPtr w = make_world();
+    fill_pool(w.get());
+    w->particles[40].life = 0.0f;
+    w->particles[7].life = -0.5f;
+    add_particle(w.get(), 1.0, 2.0f, 0.0f, 0.0f, 1.0f, PARTICLE_SPARKLE, 0x123456);
+    EXPECT_EQ(w->particles[7].kind, (uint32_t)PARTICLE_SPARKLE);
+    add_particle(w.get(), 1.0, 2.0f, 0.0f, 0.0f, 1.0f, PARTICLE_SPARKLE, 0x123456);
+    EXPECT_EQ(w->particles[40].kind, (uint32_t)PARTICLE_SPARKLE);
+}
+
+TEST(Particles, landing_dust_starts_left_and_alternates) {
+    WorldPtr w = make_world();
+    emit_landing_dust(w.get(), 100.0, 50.0f, 6);
+    ASSERT_EQ(live(w.get()), 6);
+    for (int n = 0; n < 6; ++n) {
+        const Particle& p = w->particles[n];
+        const double side = (n % 2 == 0) ? -1.0 : 1.0;
+        EXPECT_EQ(p.x, 100.0 + 3.0 * side);
+        EXPECT_EQ(p.y, 49.0f);
+        EXPECT_GT(p.vx * side, 0.0f);
+        EXPECT_LT(p.vy, 0.0f);
+        EXPECT_EQ(p.kind, (uint32_t)PARTICLE_DUST);
+    }
+}
+
+TEST(Particles, gravity_by_kind_with_the_old_velocity_moving_the_position) {
+    struct Case {
+        uint32_t kind;
+        float g;
+    } cases[] = {{PARTICLE_PLAIN, 90.0f}, {PARTICLE_DUST, 10.0f},     {PARTICLE_SMOKE, -14.0f},
+                 {PARTICLE_FLAME, -25.0f}, {PARTICLE_FLAKE, 40.0f},   {PARTICLE_SPARKLE, 18.0f},
+                 {PARTICLE_RAINDROP, 140.0f}, {PARTICLE_DIRT, 120.0f}, {77u, 0.0f}};
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        add_particle(w.get(), 10.0, 20.0f, 4.0f, -3.0f, 1.0f, c.kind, 0);
+        move_particles(w.get(), 0.1f);
+        const Particle& p = w->particles[0];
+        EXPECT_FLOAT_EQ(p.y, 20.0f - 0.3f) << c.kind;
+        EXPECT_DOUBLE_EQ(p.x, 10.0 + (double)(4.0f * 0.1f)) << c.kind;
+        EXPECT_FLOAT_EQ(p.vy, -3.0f + c.g * 0.1f) << c.kind;
+        EXPECT_FLOAT_EQ(p.life, 0.9f) << c.kind;
+    }
+}
+
+TEST(Particles, a_zero_step_moves_and_ages_nothing) {
+    WorldPtr w = make_world();
+    emit_poof(w.get(), 10.0, 20.0f);
+    Particle before[PARTICLE_POOL_SIZE];
+    memcpy(before, w->particles, sizeof before);
+    move_particles(w.get(), 0.0f);
+    EXPECT_EQ(memcmp(before, w->particles, sizeof before), 0);
+}
+
+TEST(Particles, a_particle_that_runs_out_still_moves_once_then_rests) {
+    WorldPtr w = make_world();
+    add_particle(w.get(), 0.0, 0.0f, 10.0f, 0.0f, 0.05f, PARTICLE_SPARKLE, 0);
+    move_particles(w.get(), 0.1f);
+    EXPECT_LE(w->particles[0].life, 0.0f);
+    EXPECT_FLOAT_EQ((float)w->particles[0].x, 1.0f);
+    move_particles(w.get(), 0.1f);
+    EXPECT_FLOAT_EQ((float)w->particles[0].x, 1.0f);
+}
+
+TEST(Particles, bubbles_burst_at_the_surface_and_splashes_fall_back_in) {
+    WorldPtr w = make_world();
+    const float water = (float)w->ground_row;
+    emit_bubbles(w.get(), 50.0, water - 10.0f, 1);  // above the water line
+    move_particles(w.get(), 0.01f);
+    EXPECT_LE(w->particles[0].life, 0.0f);
+
+    emit_splash(w.get(), 50.0, 1);
+    Particle& drop = w->particles[0];
+    ASSERT_GT(drop.life, 0.0f);
+    ASSERT_LT(drop.vy, 0.0f);
+    int steps = 0;
+    while (drop.life > 0.0f && steps < 100) {
+        move_particles(w.get(), 0.02f);
+        ++steps;
+        if (drop.life > 0.0f) {
+            EXPECT_FALSE(drop.vy > 0.0f && drop.y > water + 1.0f);
+        }
+    }
+    EXPECT_GT(drop.vy, 0.0f);  // it came down before its lifetime ran out
+}
+
+TEST(Particles, hearts_sway_by_their_slot) {
+    WorldPtr w = make_world();
+    add_particle(w.get(), 0.0, 0.0f, 0.0f, 0.0f, 2.0f, PARTICLE_HEART, 0);
+    add_particle(w.get(), 0.0, 0.0f, 0.0f, 0.0f, 2.0f, PARTICLE_HEART, 0);
+    w->total_time = 1.0;
+    move_particles(w.get(), 0.1f);
+    EXPECT_FLOAT_EQ(w->particles[0].vx, 20.0f * sinf(5.0f) * 0.1f);
+    EXPECT_FLOAT_EQ(w->particles[1].vx, 20.0f * sinf(6.0f) * 0.1f);
+    EXPECT_FLOAT_EQ(w->particles[0].vy, -0.6f);
+}
