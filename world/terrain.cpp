@@ -68,7 +68,8 @@ int sample_terrain_height(const World* world, int world_x) {
         if (start < x && x < end) {
             const float f = fminf(x - start, end - x) / SPAN_RAMP;
             const float s = f >= 1.0f ? 1.0f : smoothstep_unit(f);
-            if (s > 0.0f) {
+            // A span always gets a positive wavelength; a zero one would divide into NaN.
+            if (s > 0.0f && world->hills_wavelength > 0.0f) {
                 const float wave =
                     world->hills_amplitude * 0.5f *
                         (sinf(6.28318f * x / world->hills_wavelength + world->hills_phase) + 1.0f) +

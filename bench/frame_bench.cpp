@@ -1,0 +1,75 @@
+// The cost of one frame, world_step of 1/30 s plus world_render, per scene at
+// the two usual world sizes (320x180 for a 1080p monitor, 350x197 for 4K).
+// Scenes are built with the control API; no time is asserted.
+#include <benchmark/benchmark.h>
+
+#include "render/render.h"
+#include "world/world.h"
+
+namespace {
+
+enum Scene {
+    SCENE_WALK_BY_DAY,
+    SCENE_WALK_AT_NIGHT,
+    SCENE_HIGH_FLIGHT,
+    SCENE_FIREWORKS,
+};
+
+// Builds a scene: a fixed clock, a forced holiday or activity, then a few
+// seconds run forward so everything is under way.
+World* build_scene(Scene scene, int width, int height) {
+    World* world = world_create(width, height, 0x5EED1234u);
+    if (!world) return nullptr;
+    world_set_display_options(world, 1, 0);
+    world_set_weather(world, 1, 18.0f, 2, 1);
+    world_set_year(world, 2024);
+    world_set_fixed_clock(world, 12, 0, 0, 6, 5, 15);  // Saturday 15 June, noon
+    world_force_holiday(world, HOLIDAY_NONE);
+    world_step(world, 1.0 / 30.0);
+    switch (scene) {
+        case SCENE_WALK_BY_DAY:
+            world_fast_forward(world, 2.0);
+            break;
+        case SCENE_WALK_AT_NIGHT:
+            // The sky follows the biomes: walk on until the scene is dark.
+            for (int i = 0; i < 600 && world->palette.star_visibility < 0.6f; ++i) world_fast_forward(world, 1.0);
+            break;
+        case SCENE_HIGH_FLIGHT:
+            world_start_activity(world, ACTIVITY_ROCKET);
+            world_fast_forward(world, 12.0);
+            break;
+        case SCENE_FIREWORKS:
+            world_set_fixed_clock(world, 23, 59, 50, 2, 11, 31);  // New Year's Eve, ten seconds to go
+            world_force_holiday(world, HOLIDAY_NEW_YEARS_EVE);
+            world_fast_forward(world, 3.0);
+            break;
+    }
+    return world;
+}
+
+void frame(benchmark::State& state, Scene scene) {
+    World* world = build_scene(scene, (int)state.range(0), (int)state.range(1));
+    if (!world) {
+        state.SkipWithError("world_create failed");
+        return;
+    }
+    for (auto _ : state) {
+        world_step(world, 1.0 / 30.0);
+        world_render(world);
+        benchmark::DoNotOptimize(world->pixels[0]);
+    }
+    world_destroy(world);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({320, 180})->Args({350, 197})->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(frame, walk_by_day, SCENE_WALK_BY_DAY)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, walk_at_night, SCENE_WALK_AT_NIGHT)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, high_flight, SCENE_HIGH_FLIGHT)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, new_years_eve_fireworks, SCENE_FIREWORKS)->Apply(sizes);
+
+BENCHMARK_MAIN();

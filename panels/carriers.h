@@ -1,0 +1,46 @@
+// The panel slots along the world and the carriers that bring their panels:
+// signposts, blimps, balloon pairs, drones, bird flocks, the sleigh and, high
+// in the sky, satellites. Shared by the carrier files of this folder and the tests.
+#pragma once
+
+#include <cstdint>
+
+#include "world/world.h"
+
+enum { PANEL_SLOT_WIDTH = 250 };
+
+// Everything about one slot, derived afresh every frame from place-bound hashes.
+struct PanelSlot {
+    int32_t slot;        // covers world x from 250 x slot to 250 x slot + 249
+    int32_t panel_kind;  // PanelKind
+    uint32_t slot_hash;  // main hash, also the phase of the carrier's motion
+    float pick;          // carrier draw in [0, 1), 0.90 after a failed ground test
+    int32_t jitter;      // sideways offset of the centre, -20..19
+    int32_t centre_x;    // world x of the slot's centre
+    int32_t screen_x;    // buffer column of the centre
+    int32_t carrier;     // CarrierKind
+};
+
+// Content of a slot: clock, date, clock, weather in turn from a seed-fixed
+// start; the weather turns into the clock while there is none to show.
+int choose_slot_panel_kind(const World* world, int32_t slot);
+// Colour scheme 0..23 of a slot: a per-world stride of 5, 7, 11 or 13 plus a wobble of 0..2.
+int choose_slot_scheme(const World* world, int32_t slot);
+// Date format of a slot, shares 28, 18, 22, 18 and 14 in 100.
+int choose_slot_date_format(const World* world, int32_t slot);
+// Whether a signpost must not stand at world x: a lake bed, strictly inside the road span, or by a pier.
+int is_signpost_ground_unsuitable(World* world, int32_t centre_x);
+// Carrier for a slot's pick (after the ground test): forced carrier, holiday rules, then the ordinary shares.
+int choose_slot_carrier(const World* world, float pick);
+// Fills every value of a slot for a camera column (without touching the world's fields).
+void compute_panel_slot(World* world, int32_t slot, int32_t camera_column, PanelSlot* out);
+
+// The carriers; each places its panel around the W x H panel size of the slot's content.
+void draw_signpost(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+void draw_drone(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+void draw_bird_flock(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+// Satellites in their own slots of 380 px, for a view risen high into the sky.
+void draw_satellites(World* world);

@@ -1,0 +1,171 @@
+// Ground cross-section, road and dirt path.
+#include "render/ground.h"
+
+#include "render/colour.h"
+#include "render/primitives.h"
+#include "world/random.h"
+#include "world/terrain.h"
+
+float span_fade(int wx, double start, double end) {
+    const float x = (float)wx, s = (float)start, e = (float)end;
+    if (!(s < x && x < e)) return 0.0f;
+    const float a = x - s, b = e - x;
+    const float u = (a < b ? a : b) / 48.0f;
+    if (u >= 1.0f) return 1.0f;
+    return (3.0f - 2.0f * u) * u * u;
+}
+
+// Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.
+static uint32_t sand_rgb(int wx, int s) {
+    if (s == 0) return 0xEBDDA6;
+    if (s == 4) return 0xC4AE74;
+    const int64_t glint = 3 * (int64_t)s + 7 * (int64_t)wx;
+    return glint % 11 == 0 ? 0xF2E8BC : 0xDCC88C;
+}
+
+static uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
+    const int k = wx & 15;
+    switch (s) {
+        case 0: return p.grass_top;
+        case 1: return k == 11 ? p.grass_highlight : p.grass;
+        case 2: return k == 11 ? p.grass_highlight : (k == 3 ? p.grass_alt : p.grass);
+        case 3: return k == 3 ? p.grass_alt : p.grass;
+        default: return p.grass_dark;
+    }
+}
+
+// Soil with specks in 9-row bands; the bands run on through the ground line
+// without a seam because they are counted by floor division.
+static uint32_t soil_rgb(const BiomePalette& p, int wx, int depth) {
+    const int b = floor_div(depth, 9);
+    const int m = depth - 9 * b;
+    const uint32_t q = ((uint32_t)wx + 8u * (uint32_t)b) & 15u;
+    switch (m) {
+        case 1: return (q == 5 || q == 6) ? p.soil_dark : p.soil;
+        case 2: case 3: return (q == 10 || q == 11) ? p.soil_light : p.soil;
+        case 4: case 5: return (q >= 1 && q <= 3) ? p.soil_light : p.soil;
+        case 6: case 7: return (q == 14 || q == 15) ? p.soil_dark : p.soil;
+        default: return p.soil;
+    }
+}
+
+// Rock strata: the soil darkens with depth and turns toward the stone colour
+// of its 17-row stratum, with a thin dark seam on each stratum's first row.
+static uint32_t apply_strata(uint32_t c, int depth) {
+    if (depth < 35) return c;
+    c = scale_rgb(c, 0.88f);
+    if (depth < 47) return c;
+    c = scale_rgb(c, 0.9f);
+    if (depth < 57) return c;
+    static const uint32_t stone[4] = {0x6B5B52, 0x5B5B68, 0x615B61, 0x665B59};
+    float w = (float)(depth - 56) / 80.0f;
+    if (w > 1.0f) w = 1.0f;
+    c = mix_rgb(c, stone[(depth / 17) & 3], w * 0.65f);
+    if (depth % 17 == 0) c = scale_rgb(c, 0.86f);
+    if (depth >= 71) {
+        float dim = (float)(depth - 70) / 220.0f;
+        if (dim > 0.34f) dim = 0.34f;
+        c = scale_rgb(c, 1.0f - dim);
+    }
+    return c;
+}
+
+uint32_t sample_ground_rgb(const World* world, int wx, int top, int s) {
+    const int g = world->ground_row;
+    if (s <= 4) {
+        if (top > g + 1) return sand_rgb(wx, s);
+        return grass_rgb(world->palette, wx, s);
+    }
+    const int depth = top + s - g;
+    return apply_strata(soil_rgb(world->palette, wx, depth), depth);
+}
+
+void draw_ground_section(World* world) {
+    const int32_t width = world->width, height = world->height, offset = world->view_offset_y;
+    const int32_t c0 = world_column(world->camera_x);
+    for (int32_t x = 0; x < width; ++x) {
+        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
+        const int32_t top = world->ground_row - sample_terrain_height(world, wx);
+        int32_t y = top > -offset ? top : -offset;
+        if (y + offset >= height) continue;
+        uint32_t* pixel = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x;
+        for (; y + offset < height; ++y, pixel += width) *pixel = sample_ground_rgb(world, wx, top, y - top);
+    }
+}
+
+// The road's darkness: the scene's, raised to the height of the view.
+static float road_darkness(const World* world) {
+    const uint32_t sky = world->palette.sky_middle;
+    const float luma = (0.3f * (float)((sky >> 16) & 0xFF) + 0.59f * (float)((sky >> 8) & 0xFF)) +
+                       0.11f * (float)(sky & 0xFF);
+    float d = (150.0f - luma) / 90.0f;
+    d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
+    return d > world->altitude_factor ? d : world->altitude_factor;
+}
+
+static void draw_street_lamp(World* world, int64_t n, int32_t c0, float darkness) {
+    const int64_t lamp_x = 120 * n + 60;
+    if (lamp_x < INT32_MIN + 6 || lamp_x > INT32_MAX - 6) return;
+    const int wx = (int)lamp_x;
+    // No lamp on the ramps: the pole and a little either side lie well inside.
+    if (span_fade(wx, world->road_start_x, world->road_end_x) < 0.98f ||
+        span_fade(wx - 6, world->road_start_x, world->road_end_x) < 0.98f ||
+        span_fade(wx + 6, world->road_start_x, world->road_end_x) < 0.98f)
+        return;
+    const int top = world->ground_row - sample_terrain_height(world, wx);
+    const int px = (int)(lamp_x - c0);
+    const bool lit = darkness > 0.3f;
+    fill_rect(world, px, top - 22, 1, 22, 0x3A3F4C);
+    fill_rect(world, px - 1, top - 23, 5, 1, 0x3A3F4C);
+    fill_rect(world, px + 1, top - 22, 3, 1, lit ? 0xFFF2B0 : 0xD8DCE6);
+    if (!lit) return;
+    // A checkered cone of light widening toward the road.
+    for (int i = 0; i < 20; ++i) {
+        const int y = top - 21 + i;
+        for (int x = px - 1 - i / 2; x <= px + 3 + i / 2; ++x)
+            if (((i + x - px) & 1) == 0) blend_pixel(world, x, y, 0xFFE9A0, 22);
+    }
+}
+
+void draw_road(World* world) {
+    if (!world->road_active) return;
+    const int32_t c0 = world_column(world->camera_x);
+    for (int32_t x = 0; x < world->width; ++x) {
+        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
+        if (span_fade(wx, world->road_start_x, world->road_end_x) < 0.5f) continue;
+        const int top = world->ground_row - sample_terrain_height(world, wx);
+        plot_pixel(world, x, top, 0x9AA0AE);
+        plot_pixel(world, x, top + 1, 0x565B6A);
+        plot_pixel(world, x, top + 2, (wx & 8) == 0 ? 0xFFD23F : 0x565B6A);
+        plot_pixel(world, x, top + 3, 0x565B6A);
+        plot_pixel(world, x, top + 4, 0x2E323E);
+    }
+    const float darkness = road_darkness(world);
+    const int64_t left = (int64_t)c0 - 12, right = (int64_t)c0 + world->width + 12;
+    const int64_t first = left >= 0 ? left / 120 : -((-left + 119) / 120);
+    const int64_t last = right >= 0 ? right / 120 : -((-right + 119) / 120);
+    for (int64_t n = first; n <= last; ++n) draw_street_lamp(world, n, c0, darkness);
+}
+
+void draw_dirt_path(World* world) {
+    if (!world->hills_active) return;
+    const int32_t c0 = world_column(world->camera_x);
+    const uint32_t key = hash_key(world->hills_seed, 0x7A11);
+    for (int32_t x = 0; x < world->width; ++x) {
+        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
+        if (span_fade(wx, world->hills_start_x, world->hills_end_x) < 0.55f) continue;
+        const int top = world->ground_row - sample_terrain_height(world, wx);
+        plot_pixel(world, x, top, 0xE4CC98);
+        plot_pixel(world, x, top + 1, 0xD0B07A);
+        plot_pixel(world, x, top + 2, (wx & 0x18) == 8 ? 0x9A7A48 : 0xB89A66);
+        plot_pixel(world, x, top + 3, (wx & 4) ? 0xA88A58 : 0x9A7C4C);
+        // Pebbles and specks from a hash of the column.
+        const uint32_t h = chain_hash(key, wx);
+        if (h % 11u == 0) plot_pixel(world, x, top - 1, 0x9A8A78);
+        if (h % 17u == 3) {
+            plot_pixel(world, x, top - 1, 0x8A7A68);
+            plot_pixel(world, x + 1, top - 1, 0x8A7A68);
+        }
+        if (h % 23u == 5) plot_pixel(world, x, top + 4, 0x8A6E46);
+    }
+}

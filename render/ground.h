@@ -1,0 +1,21 @@
+// The ground under the landscape: the cut-away cross-section with grass, soil
+// and rock strata (sand in a lake bed), the road of a road trip with its street
+// lamps, and the dirt track over a hills span.
+#pragma once
+
+#include <cstdint>
+
+#include "world/world.h"
+
+// Every screen column from the terrain surface down to the bottom row.
+void draw_ground_section(World* world);
+// The road over the road span, with street lamps; nothing without a road.
+void draw_road(World* world);
+// The sandy track over the hills span; nothing without hills.
+void draw_dirt_path(World* world);
+
+// Colour of the ground s rows below the surface of world column wx, whose
+// surface lies at world row top (so the row is top + s).
+uint32_t sample_ground_rgb(const World* world, int wx, int top, int s);
+// Fade 0..1 of a world column inside a span: 0 outside, rising over 48 px from each end.
+float span_fade(int wx, double start, double end);

@@ -1,0 +1,4 @@
+// Particles on screen.
+#include "render/particles.h"
+
+void draw_particles(World*) {}

@@ -1,0 +1,321 @@
+// The sky: gradient, stars, shooting star, planets, sun and moon.
+#include "render/sky.h"
+
+#include <cmath>
+
+#include "render/colour.h"
+#include "render/primitives.h"
+#include "world/random.h"
+
+static const uint32_t DEEP_SPACE = 0x04061A;
+static const uint32_t STAR_SALT = 0x57A2;
+static const uint32_t SHOOTING_STAR_SALT = 0x5007;
+static const uint32_t PLANET_SALT = 0x5B0D;
+
+uint32_t sample_sky_rgb(World* world, float h) {
+    const BiomePalette& p = world->palette;
+    const float g = (float)world->ground_row;
+    if (h <= g) {
+        float b = 1.0f - h / g;
+        if (b < 0.0f) b = 0.0f;
+        if (b < 0.5f) return mix_rgb(p.sky_top, p.sky_middle, 2.0f * b);
+        return mix_rgb(p.sky_middle, p.sky_horizon, 2.0f * (b - 0.5f));
+    }
+    float t = (h - g) / (0.8f * (float)world->height);
+    return mix_rgb(p.sky_top, DEEP_SPACE, smoothstep_clamped(t));
+}
+
+void draw_sky_gradient(World* world) {
+    const int32_t g = world->ground_row;
+    const int32_t offset = world->view_offset_y;
+    const int32_t width = world->width;
+    int32_t rows = g + offset;
+    if (rows > world->height) rows = world->height;
+    if (rows <= 0) return;
+    int32_t band = (g + 13) / 14;
+    if (band < 4) band = 4;
+
+    // Bands are laid in world rows, so the sky scrolls with the view; the
+    // colours are sampled once per band, not per row.
+    int32_t cached_band = INT32_MIN;
+    uint32_t c0 = 0, c1 = 0;
+    for (int32_t r = 0; r < rows; ++r) {
+        const int32_t w = r - offset;
+        const int32_t i = floor_div(w, band);
+        const int32_t k = w - i * band;
+        if (i != cached_band) {
+            cached_band = i;
+            c0 = sample_sky_rgb(world, (float)(g - (i * band + band / 2)));
+            c1 = sample_sky_rgb(world, (float)(g - ((i + 1) * band + band / 2)));
+        }
+        uint32_t* row = world->pixels + (size_t)r * (size_t)width;
+        if (k < band - 4 || c0 == c1) {
+            for (int32_t x = 0; x < width; ++x) row[x] = c0;
+            continue;
+        }
+        // One of the last four rows of the band: ordered dither toward the next band.
+        const float f = ((float)(k - (band - 4)) + 0.5f) * 0.25f;
+        uint32_t pattern[4];
+        for (int j = 0; j < 4; ++j) pattern[j] = f > (float)bayer_4x4[r & 3][j] / 16.0f ? c1 : c0;
+        for (int32_t x = 0; x < width; ++x) row[x] = pattern[x & 3];
+    }
+}
+
+// The eight draws of one star cell.
+struct StarDraws {
+    float u[8];
+};
+
+static void draw_shooting_star(World* world) {
+    const double time = world->total_time;
+    const double slot_f = floor(time / 9.0);
+    if (!(slot_f >= -2147483648.0 && slot_f <= 2147483647.0)) return;
+    const int32_t slot = (int32_t)slot_f;
+    const uint32_t key = hash_key(world->seed, SHOOTING_STAR_SALT);
+    const uint32_t q = chain_hash(key, slot);
+    const float u0 = cell_draw_hashed(q, 0), u1 = cell_draw_hashed(q, 1), u2 = cell_draw_hashed(q, 2);
+    const double tau = (time - 9.0 * slot_f) - 2.0 - 4.0 * (double)u0;
+    if (!(tau > 0.0 && tau < 0.7)) return;
+    const float progress = (float)(tau / 0.7);
+    const float width = (float)world->width;
+    const float g = (float)world->ground_row;
+    const float x0 = (0.35f + 0.6f * u1) * width - 0.28f * progress * width;
+    const float y0 = (0.08f + 0.25f * u2) * g + 0.2f * progress * g - (float)world->view_offset_y;
+    const float fade = 1.0f - 0.4f * progress;
+    for (int k = 0; k < 9; ++k) {
+        const int x = (int)(x0 + 1.6f * (float)k);
+        const int row = (int)(y0 - 0.7f * (float)k);  // a row as if the view were level
+        const int strength = (int)(255.0f * (1.0f - (float)k / 9.0f) * fade);
+        blend_pixel(world, x, row, 0xFFFFFF, strength);
+    }
+}
+
+void draw_stars(World* world) {
+    const int32_t g = world->ground_row;
+    const int32_t lowest = (7 * g) / 10;
+    const int32_t offset = world->view_offset_y;
+    const int64_t scroll = world_column(world->camera_x * 0.02);
+    const int64_t scroll_mod = ((scroll % 11) + 11) % 11;
+    const int64_t first_column = (scroll >= 0 ? scroll / 11 : -((-scroll + 10) / 11)) - 1;
+    int32_t bottom = world->height - offset;
+    if (bottom > lowest) bottom = lowest;
+    const int32_t first_row = floor_div(-offset, 11);
+    const int32_t last_row = floor_div(bottom, 11);
+    const uint32_t key = hash_key(world->seed, STAR_SALT);
+    const float t = (float)world->total_time;
+    const float visibility = world->palette.star_visibility;
+    const float space_rows = 0.8f * (float)world->height;
+
+    for (int32_t cy = first_row; cy <= last_row; ++cy) {
+        const uint32_t row_hash = lowbias32((uint32_t)cy + 0x7F4A8BB5u);
+        for (int64_t cx = first_column; 11 * cx - scroll < (int64_t)world->width - scroll_mod; ++cx) {
+            const uint32_t cell = lowbias32(((uint32_t)cx * HASH_KEY_MULTIPLIER) ^ row_hash);
+            const uint32_t q = chain_hash(key, (int32_t)cell);
+            StarDraws d;
+            for (uint32_t k = 0; k < 8; ++k) d.u[k] = cell_draw_hashed(q, k);
+            const int32_t y = 11 * cy + (int32_t)(10.0f * d.u[2]);
+            if (y > lowest) continue;
+            float v = smoothstep_clamped(-(float)y / space_rows);
+            if (visibility > v) v = visibility;
+            if (v < 0.02f || d.u[0] > 0.3f * v) continue;
+            const int x = (int)(11 * cx - scroll) + (int)(10.0f * d.u[1]);
+            const uint32_t colour = d.u[5] < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
+            const float s = sinf(6.28f * d.u[4] + (2.0f * d.u[3] + 1.0f) * t);
+            if (s > -0.5f) {
+                plot_pixel(world, x, y, colour);
+                if (d.u[6] < 0.18f && s > 0.5f) {
+                    const uint32_t glow = scale_rgb(colour, 0.6f);
+                    plot_pixel(world, x - 1, y, glow);
+                    plot_pixel(world, x + 1, y, glow);
+                    plot_pixel(world, x, y - 1, glow);
+                    plot_pixel(world, x, y + 1, glow);
+                }
+            } else if (d.u[7] < 0.5f) {
+                plot_pixel(world, x, y, scale_rgb(colour, 0.5f));
+            }
+        }
+    }
+
+    const float altitude = world->altitude_factor;
+    if ((visibility > altitude ? visibility : altitude) > 0.6f) draw_shooting_star(world);
+}
+
+// Colours of a lit, shaded disc: lit rim, deep shade on even and odd cells,
+// half shade on even and odd cells, and the body.
+struct DiscShades {
+    uint32_t lit, deep_even, deep_odd, half_even, half_odd, body;
+};
+
+// Light from the upper left: negative is lit, large positive in deep shade.
+static inline float disc_light(int dx, int dy, int r) {
+    return ((float)dx / (float)r) * 0.62f + ((float)dy / (float)r) * 0.48f;
+}
+
+static void draw_shaded_disc(World* world, int cx, int cy, int r, const DiscShades& s) {
+    if (r <= 0) {
+        if (r == 0) plot_pixel(world, cx, cy, s.body);
+        return;
+    }
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            if (!in_disc(dx, dy, r)) continue;
+            const float l = disc_light(dx, dy, r);
+            const bool odd = ((dx + dy) & 1) != 0;
+            uint32_t c = s.body;
+            if (l < -0.38f) c = s.lit;
+            else if (l > 0.3f) c = odd ? s.deep_odd : s.deep_even;
+            else if (l > 0.12f) c = odd ? s.half_odd : s.half_even;
+            plot_pixel(world, cx + dx, cy + dy, c);
+        }
+    }
+}
+
+static void fill_disc(World* world, int cx, int cy, int r, uint32_t rgb) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (in_disc(dx, dy, r)) plot_pixel(world, cx + dx, cy + dy, rgb);
+}
+
+void draw_banded_planet(World* world, int cx, int cy, int r, uint32_t light, uint32_t base, uint32_t dark,
+                        uint32_t band, int band_height) {
+    if (r < 0) return;
+    // A planet of radius 0 is a single pixel; the lighting would divide by zero.
+    if (r == 0) {
+        plot_pixel(world, cx, cy, base);
+        return;
+    }
+    for (int dy = -r; dy <= r; ++dy) {
+        // Bands count from the top of the bounding square, so they do not
+        // depend on where the planet stands.
+        const bool banded = band_height > 0 && (((4 * r + dy) / band_height) & 1) != 0;
+        const uint32_t row_colour = banded ? band : base;
+        for (int dx = -r; dx <= r; ++dx) {
+            if (!in_disc(dx, dy, r)) continue;
+            const float l = disc_light(dx, dy, r);
+            const bool odd = ((dx + dy) & 1) != 0;
+            uint32_t o = row_colour;
+            if (l < -0.38f) o = mix_rgb(o, light, 0.55f);
+            else if (l > 0.3f) o = odd ? dark : scale_rgb(o, 0.7f);
+            else if (l > 0.12f && odd) o = scale_rgb(o, 0.82f);
+            plot_pixel(world, cx + dx, cy + dy, o);
+        }
+    }
+}
+
+// Half of the ring around a ringed planet: the back half before the disc, the front after.
+static void draw_planet_ring(World* world, int cx, int cy, int r, bool front) {
+    const int a = (17 * r) / 10;
+    const float b = (float)((5 * r) / 12);
+    if (a <= 0) return;
+    for (int dx = -a; dx <= a; ++dx) {
+        const int h = (int)(sqrtf(1.0f - (float)(dx * dx) / (float)(a * a)) * b + 0.5f);
+        if (front) {
+            plot_pixel(world, cx + dx, cy + h, 0xE8D49A);
+            plot_pixel(world, cx + dx, cy + h + 1, 0xB9A97B);
+        } else if (dx * dx + h * h > r * r) {
+            plot_pixel(world, cx + dx, cy - h, 0xE8D49A);
+            plot_pixel(world, cx + dx, cy - h - 1, 0xB9A97B);
+        }
+    }
+}
+
+static const DiscShades RED_PLANET = {0xE47556, 0x89311D, 0x5A1C12, 0xC4472A, 0xA03A22, 0xC4472A};
+static const DiscShades BLUE_PLANET = {0x79BEF1, 0x2C649C, 0x14306A, 0x3F8FE0, 0x3375B7, 0x3F8FE0};
+static const DiscShades GREY_MOON = {0xD7D7DF, 0x7E7E86, 0x585868, 0xB4B4C0, 0x93939D, 0xB4B4C0};
+
+static void draw_planet(World* world, int64_t cell, int64_t scroll) {
+    const uint32_t q = chain_hash(hash_key(world->seed, PLANET_SALT), (int32_t)cell);
+    const float u0 = cell_draw_hashed(q, 0), u1 = cell_draw_hashed(q, 1), u2 = cell_draw_hashed(q, 2);
+    const float u3 = cell_draw_hashed(q, 3), u4 = cell_draw_hashed(q, 4);
+    const int kind = (int)(6.0f * u0) % 6;
+    const int64_t column = 520 * cell - scroll + 40 + (int64_t)(400.0f * u1);
+    if (column < -200 || column > (int64_t)world->width + 200) return;
+    const int cx = (int)column;
+    const float g = (float)world->ground_row;
+    const int cy = (int)(g - ((u2 + 0.28f) * (float)world->height + g));
+    const int v = (int)(16.0f * u3);
+
+    switch (kind) {
+        case 0:
+            draw_banded_planet(world, cx, cy, v + 15, 0xFFE0A0, 0xE89A4A, 0x7A3A18, 0xC46E30, (int)(3.0f * u4) + 3);
+            break;
+        case 1: {
+            const int r = v + 12;
+            draw_planet_ring(world, cx, cy, r, false);
+            draw_banded_planet(world, cx, cy, r, 0xFFF3C8, 0xD9B96A, 0x6B5424, 0xC8A456, 4);
+            draw_planet_ring(world, cx, cy, r, true);
+            break;
+        }
+        case 2: {
+            const int r = v + 9;
+            draw_shaded_disc(world, cx, cy, r, RED_PLANET);
+            fill_disc(world, cx - r / 4, cy - r + 2, r / 5 > 1 ? r / 5 : 1, 0xFFFFFF);
+            break;
+        }
+        case 3: {
+            draw_shaded_disc(world, cx, cy, v + 11, BLUE_PLANET);
+            const float reach = (float)(v + 9) * 1.2f;
+            for (uint32_t m = 0; m < 4; ++m) {
+                const int dx = (int)((cell_draw_hashed(q, 10 + m) - 0.5f) * reach);
+                const int dy = (int)((cell_draw_hashed(q, 20 + m) - 0.5f) * reach);
+                if (dx * dx + dy * dy >= (v + 7) * (v + 7)) continue;
+                fill_disc(world, cx - 2 + dx, cy - 2 + dy, (int)(3.0f * cell_draw_hashed(q, 30 + m)) + 2, 0x4FB84A);
+            }
+            break;
+        }
+        case 4: {
+            draw_shaded_disc(world, cx, cy, v + 9, GREY_MOON);
+            const float reach = (float)(v + 9);
+            for (uint32_t m = 0; m < 4; ++m) {
+                const int dx = (int)((cell_draw_hashed(q, 40 + m) - 0.5f) * reach);
+                const int dy = (int)((cell_draw_hashed(q, 50 + m) - 0.5f) * reach);
+                const int r = (int)(2.0f * cell_draw_hashed(q, 60 + m)) + 1;
+                fill_disc(world, cx - 1 + dx, cy - 1 + dy, r, 0x8A8A98);
+            }
+            break;
+        }
+        default:
+            draw_banded_planet(world, cx, cy, v + 7, 0xE0FFFF, 0x6AD0E0, 0x1F5A78, 0x8FE8F0, 5);
+            break;
+    }
+}
+
+void draw_planets(World* world) {
+    const int64_t scroll = world_column(world->camera_x * 0.12);
+    const int64_t first = (scroll - 90 >= 0) ? (scroll - 90) / 520 : -((90 - scroll + 519) / 520);
+    const int64_t last_edge = scroll + world->width + 90;
+    const int64_t last = last_edge >= 0 ? last_edge / 520 : -((-last_edge + 519) / 520);
+    for (int64_t n = first; n <= last; ++n) draw_planet(world, n, scroll);
+}
+
+void draw_sun_or_moon(World* world) {
+    if (world->altitude_factor > 0.97f) return;
+    const uint32_t colour = world->celestial_colour;
+    const int cx = (int)((float)world->width * 0.72f);
+    const int cy = (int)((float)world->ground_row * world->celestial_height);
+    int r = world->height / 22;
+    if (r < 5) r = 5;
+
+    // The halo: a 50 % checker inside, one pixel in four toward its rim.
+    const int reach = 2 * r + 2;
+    const int inner = (7 * reach * reach) / 10;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int d = dx * dx + dy * dy;
+            if (d <= r * r || d > reach * reach) continue;
+            const int x = cx + dx, y = cy + dy;
+            if (((x + y) & 1) == 0 && d < inner) blend_pixel(world, x, y, colour, 46);
+            else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(world, x, y, colour, 26);
+        }
+    }
+    fill_disc(world, cx, cy, r, colour);
+
+    if (world->celestial_is_moon == 1) {
+        const uint32_t spot = scale_rgb(colour, 0.86f);
+        fill_disc(world, cx - r / 3, cy - r / 3, r / 4 > 1 ? r / 4 : 1, spot);
+        fill_disc(world, cx + r / 3, cy + r / 4, r / 5 > 1 ? r / 5 : 1, spot);
+        fill_disc(world, cx - r / 4, cy + r / 2, r / 6 > 1 ? r / 6 : 1, spot);
+    } else {
+        fill_disc(world, cx, cy, r - 2, mix_rgb(colour, 0xFFFFFF, 0.35f));
+    }
+}

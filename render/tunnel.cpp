@@ -1,0 +1,4 @@
+// The drilled tunnel.
+#include "render/tunnel.h"
+
+void draw_tunnel(World*) {}

@@ -1,0 +1,18 @@
+// The scenery behind and below the way: the three landscape bands, the
+// landmarks with their caption boards, the underground cut-away and the wreck.
+// Every painter here writes only pixels and leaves view_offset_y alone.
+#pragma once
+
+#include <cstdint>
+
+#include "world/world.h"
+
+// One parallax background band between min_height and max_height px above the ground row.
+void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
+                          uint32_t tint, int is_far_layer);
+// Landmarks of the 1300-px grid: pass 0 their bodies, pass 1 their caption boards.
+void draw_landmarks(World* world, int pass);
+// The cut-away below the ground line across the whole view.
+void draw_underground(World* world);
+// A sunken ship centred on center_x, its keel laid out from floor_y + burial, nothing below floor_y.
+void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_t hash, float t);

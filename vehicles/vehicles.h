@@ -1,0 +1,14 @@
+// The hero on land vehicles and boats, and the wildlife in burrows and lakes.
+// Each painter writes only pixels and keeps nothing between calls.
+#pragma once
+
+#include "world/world.h"
+
+// One wildlife visitor (kinds 14 to 24) at its x minus camera_column.
+void draw_wildlife(World* world, const Visitor* visitor, int camera_column);
+// The hero riding the road trip's vehicle, feet at world row y.
+void draw_hero_land_vehicle(World* world, int x, int y, int blink);
+// The sailboat on the water line water_y with the hero seated in it.
+void draw_hero_sailboat(World* world, int x, int water_y, int blink);
+// The motor boat of boat_kind 1 to 5 on the water line water_y.
+void draw_hero_boat(World* world, int x, int water_y, int blink);
