@@ -1,4 +1,141 @@
-// Ambient weather particles.
+// Ambient weather particles: leaves, petals, embers, snow, fireflies, blowing
+// dust and sparkles. They keep no state: every particle's place is a pure
+// function of the seed, its kind and index, the time and the camera, so the
+// same moment always shows the same picture.
 #include "render/ambient.h"
 
-void draw_ambient_particles(World*, unsigned, float) {}
+#include <cmath>
+
+#include "render/primitives.h"
+#include "world/random.h"
+
+// Per-particle hash salts: start column, colour, start row, height band.
+static const uint32_t SALT_COLUMN = 0x870F0FD2u;
+static const uint32_t SALT_COLOUR = 0x92E6A4A8u;
+static const uint32_t SALT_ROW = 0x0CFADA3Du;
+static const uint32_t SALT_BAND = 0x18D26F13u;
+
+static float wrap(float v, float m) {
+    const float r = fmodf(v, m);
+    return r < 0.0f ? r + m : r;
+}
+
+// Each channel times factor, truncated.
+static uint32_t scale_channels(uint32_t rgb, float factor) {
+    const uint32_t r = (uint32_t)((float)((rgb >> 16) & 0xFF) * factor);
+    const uint32_t g = (uint32_t)((float)((rgb >> 8) & 0xFF) * factor);
+    const uint32_t b = (uint32_t)((float)(rgb & 0xFF) * factor);
+    return (r << 16) | (g << 8) | b;
+}
+
+int ambient_particle_count(int width) {
+    int n = (int)(((int64_t)width * 70) / 384);
+    if (n < 25) n = 24;
+    if (n > 170) n = 170;
+    return n;
+}
+
+void draw_ambient_particles(World* world, unsigned kind, float strength) {
+    if (kind == AMBIENT_NONE || kind > AMBIENT_SPARKLES || !(strength >= 0.02f)) return;
+    const int count = (int)(strength * (float)ambient_particle_count(world->width));
+    if (count < 1) return;
+
+    const float W = (float)world->width;
+    const float R = (float)world->ground_row;
+    if (!(R > 0.0f)) return;
+    const float t = (float)world->total_time;
+    const float cam = (float)world->camera_x;
+    const BiomePalette& palette = world->palette;
+    const uint32_t key = (world->seed ^ (31u * kind + 0xA0B0u)) * HASH_KEY_MULTIPLIER;
+
+    for (int i = 0; i < count; ++i) {
+        const float fi = (float)i;
+        const uint32_t base = chain_hash(key, i) * HASH_KEY_MULTIPLIER;
+        const float ux = hash_unit(lowbias32(base + SALT_COLUMN)) * W;
+        const float p = 0.35f + 0.65f * hash_unit(place_hash(key, i));  // depth: near ones move faster
+        const float uv = hash_unit(lowbias32(base + SALT_COLOUR));
+        const float uy = hash_unit(lowbias32(base + SALT_ROW)) * R;
+        const float d = -p * cam;
+
+        switch (kind) {
+        case AMBIENT_LEAVES: {
+            const int x = (int)wrap(9.0f * sinf(2.0f * fi + 1.1f * t) + ux + 0.6f * d - 6.0f * t, W);
+            const int y = (int)wrap((7.0f * p + 9.0f) * t + uy, R);
+            const uint32_t c = uv < 0.34f ? palette.foliage : (uv < 0.67f ? palette.flower : palette.flower_centre);
+            plot_pixel(world, x, y, c);
+            plot_pixel(world, x + 1, y, c);
+            plot_pixel(world, x + 1, y + 1, scale_channels(c, 0.7f));
+            break;
+        }
+        case AMBIENT_PETALS: {
+            const int x = (int)wrap(8.0f * sinf(0.9f * t + fi) + ux + 0.6f * d + 4.0f * t, W);
+            const int y = (int)wrap((6.0f * p + 6.0f) * t + uy, R);
+            const uint32_t c = uv < 0.5f ? 0xFFFFFFu : palette.flower;
+            plot_pixel(world, x, y, c);
+            plot_pixel(world, x + 1, y, c);
+            break;
+        }
+        case AMBIENT_EMBERS: {
+            if (!(sinf(9.0f * t + 4.0f * fi) > -0.6f)) break;  // flicker
+            const int x = (int)wrap(6.0f * sinf(1.5f * t + 1.3f * fi) + ux + 0.6f * d, W);
+            const float v = wrap((14.0f * p + 9.0f) * t + uy, R);
+            const int y = (int)(R - v);
+            const float rise = v / R;
+            uint32_t c = rise < 0.45f ? palette.flower_centre : palette.flower;
+            if (rise >= 0.75f) c = scale_channels(c, 0.55f);  // cooling as they rise
+            plot_pixel(world, x, y, c);
+            if (p > 0.8f && rise < 0.6f) plot_pixel(world, x, y - 1, scale_channels(c, 0.6f));
+            break;
+        }
+        case AMBIENT_SNOW: {
+            const int x = (int)wrap(5.0f * sinf(0.7f * t + fi) + ux + 0.6f * d - 3.0f * t, W);
+            const int y = (int)wrap((14.0f * p + 12.0f) * t + uy, R);
+            plot_pixel(world, x, y, 0xFFFFFF);
+            if (p > 0.75f) {
+                plot_pixel(world, x + 1, y, 0xFFFFFF);
+                plot_pixel(world, x, y + 1, 0xFFFFFF);
+                plot_pixel(world, x + 1, y + 1, 0xFFFFFF);
+            }
+            break;
+        }
+        case AMBIENT_FIREFLIES: {
+            const float w = sinf(1.7f * t + 3.1f * fi);
+            if (!(w > -0.1f)) break;
+            const float uw = hash_unit(lowbias32(base + SALT_BAND));
+            const int x = (int)wrap(14.0f * sinf(0.5f * t + 1.7f * fi) + ux + 0.7f * d, W);
+            const int y = (int)((0.6f * uw + 0.35f) * R + 6.0f * sinf(0.9f * t + fi));
+            const int a = (int)((0.45f * w + 0.55f) * 255.0f);
+            blend_pixel(world, x, y, 0xFFF59A, a);
+            blend_pixel(world, x - 1, y, 0xFFF59A, a / 4);
+            blend_pixel(world, x + 1, y, 0xFFF59A, a / 4);
+            blend_pixel(world, x, y - 1, 0xFFF59A, a / 4);
+            blend_pixel(world, x, y + 1, 0xFFF59A, a / 4);
+            break;
+        }
+        case AMBIENT_DUST: {
+            const float uw = hash_unit(lowbias32(base + SALT_BAND));
+            const int x = (int)wrap(0.9f * d - (36.0f * p + 46.0f) * t + ux, W);
+            const int y = (int)((0.5f * uw + 0.5f) * R + 1.5f * sinf(2.0f * t + fi));
+            blend_pixel(world, x, y, 0xF0D89A, 150);
+            blend_pixel(world, x + 1, y, 0xF0D89A, 110);
+            blend_pixel(world, x + 2, y, 0xF0D89A, 70);
+            break;
+        }
+        default: {  // sparkles
+            const float a = sinf(1.9f * t + 5.0f * fi);
+            if (!(a > 0.35f)) break;
+            const int x = (int)wrap(0.5f * d + ux, W);
+            const int y = (int)(0.9f * uy);
+            const uint32_t c = uv < 0.33f ? 0xFFFFFFu : (uv < 0.66f ? palette.flower : palette.flower_centre);
+            plot_pixel(world, x, y, c);
+            if (a > 0.7f) {
+                blend_pixel(world, x - 1, y, c, 140);
+                blend_pixel(world, x + 1, y, c, 140);
+                blend_pixel(world, x, y - 1, c, 140);
+                blend_pixel(world, x, y + 1, c, 140);
+            }
+            break;
+        }
+        }
+    }
+}

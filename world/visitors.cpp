@@ -1,20 +1,15 @@
 #include "world/visitors.h"
 
-// The visitors arrive with their own module; until then the world has none,
-// and neither hook touches the random stream.
+// Jellyfish, sea turtle, crab, octopus and whale, in kind order. The whale and
+// the jellyfish keep well off the bed; the fish school has its own band.
+static const float swimmer_min_depths[5] = {26.0f, 10.0f, 12.0f, 12.0f, 22.0f};
+static const float swimmer_bed_offsets[5] = {-30.0f, -14.0f, -14.0f, -20.0f, -24.0f};
+static const SwimmerDepth fish_school_depth = {12.0f, -14.0f};
 
-void spawn_visitor(World* world, unsigned kind) {
-    (void)world;
-    (void)kind;
-}
-
-void step_visitor_spawner(World* world, float dt) {
-    (void)world;
-    (void)dt;
-}
-
-void update_visitors(World* world, float dt, int32_t camera_column) {
-    (void)world;
-    (void)dt;
-    (void)camera_column;
+SwimmerDepth swimmer_depth(uint32_t kind) {
+    if (kind >= VISITOR_JELLYFISH && kind <= VISITOR_WHALE) {
+        const uint32_t i = kind - VISITOR_JELLYFISH;
+        return SwimmerDepth{swimmer_min_depths[i], swimmer_bed_offsets[i]};
+    }
+    return fish_school_depth;
 }
