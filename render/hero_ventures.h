@@ -15,3 +15,6 @@ void draw_hero_boating(World* world, int x, int y, int blink);
 void draw_hero_road_trip(World* world, int x, int y, int blink);
 // The swimming hero with fins, glow and, on a deep dive, lamp and air tank.
 void draw_hero_swimming(World* world, int x, int y, int blink);
+// One swim fin of 8 columns from x leftward, from row y, slanting by slope
+// quarter-pixels per column.
+void draw_swim_fin(World* world, int x, int y, int slope);

@@ -1,15 +1,215 @@
-// The lake.
+// The lake: water that darkens with depth, piers with lamps at their water
+// ends, and the surface drawn in front of everything under it.
 #include "render/lake.h"
 
-void draw_lake_water(World*) {}
+#include <cmath>
+#include <cstdint>
 
-void draw_lake_piers(World*) {}
+#include "render/colour.h"
+#include "render/primitives.h"
+#include "world/random.h"
+#include "world/terrain.h"
 
-void draw_pier(World*, double, double, int, int, float) {}
+// The colour deep water tends toward.
+static const uint32_t DEEP_TINT = 0x07122E;
+
+// A time term such as trunc(3 t), through int64 so any clock converts safely.
+static int64_t truncate_wide(float v) {
+    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
+    return (int64_t)v;
+}
+
+// World column of a screen column, kept inside the int range.
+static int32_t column_at(int32_t c0, int x) {
+    const int64_t wx = (int64_t)c0 + x;
+    if (wx < INT32_MIN) return INT32_MIN;
+    if (wx > INT32_MAX) return INT32_MAX;
+    return (int32_t)wx;
+}
+
+static uint32_t lighten(uint32_t c, float f) { return mix_rgb(c, 0xFFFFFF, f); }
+
+void draw_lake_water(World* world) {
+    if (!world->lake_active) return;
+    const int32_t c0 = world_column(world->camera_x);
+    const int32_t g = world->ground_row;
+    const float h = (float)world->height;
+    const float t = (float)world->total_time;
+    const int64_t glint_time = truncate_wide(3.0f * t);
+    const uint32_t water = world->palette.water;
+    const uint32_t shallow = mix_rgb(world->palette.water_light, water, 0.45f);
+    const uint32_t deep = mix_rgb(scale_rgb(water, 0.38f), DEEP_TINT, 0.45f);
+    const int32_t first_visible = -world->view_offset_y;
+    const int32_t buffer_end = world->height - world->view_offset_y;
+
+    for (int x = 0; x < world->width; ++x) {
+        const int32_t wx = column_at(c0, x);
+        const int32_t bed = g - sample_terrain_height(world, wx);
+        if (bed <= g || bed <= first_visible) continue;
+        const int32_t end = bed < buffer_end ? bed : buffer_end;
+        int32_t band = -1;  // the colour changes only every 5 rows
+        uint32_t body = 0;
+        // The two shimmer waves change only every 3 and every 4 rows: keep their last values.
+        int32_t wave_a_row = -1, wave_b_row = -1;
+        float wave_a = 0.0f, wave_b = 0.0f;
+        for (int32_t y = g > first_visible ? g : first_visible; y < end; ++y) {
+            const int32_t d = y - g;
+            if (d / 5 != band) {
+                band = d / 5;
+                float f = (float)(5 * band) / (0.46f * h);
+                f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+                body = f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
+            }
+            uint32_t c = body;
+            if (d / 3 != wave_a_row) {
+                wave_a_row = d / 3;
+                wave_a = sinf((float)((int64_t)wx + wave_a_row) * 0.075f + 0.35f * t);
+            }
+            if (d / 4 != wave_b_row) {
+                wave_b_row = d / 4;
+                wave_b = sinf((float)((int64_t)wx - wave_b_row) * 0.031f + 0.17f * t);
+            }
+            const float p = wave_a * wave_b;
+            if (p > 0.25f) {
+                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
+                if (s > 0.0f) c = lighten(c, s);
+            }
+            if (d <= 13 && (13 * (int64_t)d + 7 * (int64_t)wx + glint_time) % 17 == 0) c = lighten(c, 0.25f);
+            plot_pixel(world, x, y, c);
+        }
+    }
+}
+
+void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int scroll_x, float darkness) {
+    const int32_t a = world_column(x0);
+    const int32_t b = world_column(x1);
+    const int64_t left = (int64_t)a - scroll_x;
+    const int64_t right = (int64_t)b - scroll_x;
+    if (right < -6 || left > (int64_t)world->width + 6) return;
+    const int32_t g = world->ground_row;
+
+    if (a <= b) {
+        // Pylons every 13 columns, down to the bed (at most 36 rows), each with a head at the water line.
+        for (int64_t i = (int64_t)a + 3; i <= b; i += 13) {
+            const int sx = (int)(i - scroll_x);
+            const int32_t bed = g - sample_terrain_height(world, (int32_t)i);
+            const int32_t bottom = bed < g + 36 ? bed : g + 36;
+            for (int32_t y = g; y < bottom; ++y) {
+                plot_pixel(world, sx, y, 0x6B4A2A);
+                plot_pixel(world, sx + 1, y, 0x4F351E);
+            }
+            plot_pixel(world, sx, g, 0x9A7040);
+        }
+        // The deck: alternating planks with a nail every 8 columns.
+        for (int64_t i = a; i <= b; ++i) {
+            const int sx = (int)(i - scroll_x);
+            if (sx < -1 || sx > world->width) continue;
+            uint32_t top = (i & 4) ? 0xC89A5E : 0xB88A52;
+            if ((i & 7) == 7) top = 0x7A5632;
+            plot_pixel(world, sx, g - 3, top);
+            plot_pixel(world, sx, g - 2, 0x8A6236);
+            plot_pixel(world, sx, g - 1, 0x4F351E);
+        }
+    }
+
+    // The lamp post at the pier's water end.
+    const int xr = (int)right;
+    const int xl = (int)left;
+    const int box_x = lamp_at_right_end ? xr - 4 : xl + 3;
+    fill_rect(world, box_x, g - 6, 3, 3, 0x4A4F5C);
+    fill_rect(world, box_x, g - 6, 3, 1, 0x7A8090);
+    const int p = lamp_at_right_end ? xr - 1 : xl + 1;
+    fill_rect(world, p, g - 15, 1, 12, 0x3A3F4C);
+    if (darkness > 0.25f) {
+        const int glow = (int)(70.0f * darkness);
+        for (int dy = -9; dy <= 9; ++dy) {
+            for (int dx = -9; dx <= 9; ++dx) {
+                const int r2 = dx * dx + dy * dy;
+                if (r2 > 80 || ((dx + dy) & 1)) continue;
+                blend_pixel(world, p + dx, g - 15 + dy, 0xFFD27A, (81 - r2) * glow / 81);
+            }
+        }
+        fill_rect(world, p - 1, g - 17, 3, 2, 0xFFE9A8);
+    } else {
+        fill_rect(world, p - 1, g - 17, 3, 2, 0xC8CCD8);
+    }
+}
+
+void draw_lake_piers(World* world) {
+    if (!world->lake_active || world->pier_length <= 0) return;
+    float darkness = scene_darkness(world);
+    if (darkness < world->altitude_factor) darkness = world->altitude_factor;
+    const int32_t c0 = world_column(world->camera_x);
+    const double pier = (double)world->pier_length;
+    draw_pier(world, world->lake_start_x - 12.0, world->lake_start_x + pier, 1, c0, darkness);
+    draw_pier(world, world->lake_end_x - pier, world->lake_end_x + 12.0, 0, c0, darkness);
+}
 
 void draw_lake_contents(World*) {}
 
-void draw_lake_surface(World*) {}
+// One column of drifting ice floes on the water line.
+static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, uint32_t key) {
+    const int64_t v = (int64_t)wx + truncate_wide(1.6f * t);
+    int64_t cell = v >= 0 ? v / 34 : -((-v + 33) / 34);
+    if (cell < INT32_MIN) cell = INT32_MIN;
+    if (cell > INT32_MAX) cell = INT32_MAX;
+    const int32_t i = (int32_t)cell;
+    const uint32_t cell_value = chain_hash(key, i) * HASH_KEY_MULTIPLIER;
+    const float r1 = hash_unit(lowbias32(cell_value + 0x01234567u));
+    if (!(r1 < 0.5f * winter + 0.3f)) return;
+    const float r2 = hash_unit(lowbias32(cell_value + 0x870F0FD2u));
+    const float r3 = hash_unit(lowbias32(cell_value + 0x0CFADA3Du));
+    const int64_t s = 34 * (int64_t)i + (int64_t)(12.0f * r2);
+    const int64_t e = s + (int64_t)(14.0f * r3) + 9;
+    if (v < s || v > e) return;
+    const int32_t g = world->ground_row;
+    if (v == s || v == e) {  // the rounded ends
+        plot_pixel(world, x, g, 0xF0F8FF);
+        plot_pixel(world, x, g + 1, 0xCFE8F6);
+        return;
+    }
+    plot_pixel(world, x, g - 1, 0xFFFFFF);
+    plot_pixel(world, x, g, 0xF0F8FF);
+    plot_pixel(world, x, g + 1, 0xA8CCE4);
+    if ((((int64_t)i + v) & 3) == 0) plot_pixel(world, x, g + 2, 0x86B4D4);
+}
+
+void draw_lake_surface(World* world) {
+    if (!world->lake_active) return;
+    const int32_t c0 = world_column(world->camera_x);
+    const int32_t g = world->ground_row;
+    const float h = (float)world->height;
+    const float t = (float)world->total_time;
+    const uint32_t water = world->palette.water;
+    const uint32_t light = world->palette.water_light;
+    const uint32_t tint = mix_rgb(scale_rgb(water, 0.45f), DEEP_TINT, 0.4f);
+    const uint32_t dim_line = mix_rgb(light, water, 0.45f);
+    const uint32_t glint = lighten(light, 0.5f);
+    const float winter = world->season_weights[SEASON_WINTER];
+    const bool ice = winter > 0.35f;
+    const uint32_t ice_key = hash_key(world->lake_seed, 0x1CE);
+    const int64_t dash_time = truncate_wide(7.0f * t);
+    const int64_t glint_time = truncate_wide(5.0f * t);
+    const int32_t first_visible = -world->view_offset_y;
+    const int32_t buffer_end = world->height - world->view_offset_y;
+    const float deep_rows = 0.4f * h;
+
+    for (int x = 0; x < world->width; ++x) {
+        const int32_t wx = column_at(c0, x);
+        const int32_t bed = g - sample_terrain_height(world, wx);
+        if (bed <= g) continue;
+        // Everything under the water line, the hero included, tends toward the deep colour.
+        const int32_t end = bed < buffer_end ? bed : buffer_end;
+        for (int32_t y = g + 1 > first_visible ? g + 1 : first_visible; y < end; ++y) {
+            int a = (int)((float)((y - g) * 80) / deep_rows);
+            a = (a < 80 ? a : 80) + 38;
+            blend_pixel(world, x, y, tint, a);
+        }
+        plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
+        if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
+        if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);
+    }
+}
 
 // Whether x lies on a pier zone; the zones are exactly the piers' extents.
 static bool on_pier_zone(const World* world, double x) {

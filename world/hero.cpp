@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "world/lake_activities.h"
 #include "world/particles.h"
 #include "world/random.h"
+#include "world/rocket_drill.h"
+#include "world/spans.h"
 #include "world/terrain.h"
 
 // clang-format off
@@ -57,7 +60,9 @@ static bool is_flight(uint32_t activity) {
            activity == ACTIVITY_JETPACK;
 }
 
-bool is_activity_available(uint32_t activity) { return is_flight(activity); }
+bool is_activity_available(uint32_t activity) {
+    return activity >= ACTIVITY_WINGS && activity < ACTIVITY_COUNT;
+}
 
 uint32_t choose_next_activity(World* world) {
     uint32_t weights[ACTIVITY_COUNT] = {0};
@@ -98,6 +103,15 @@ void start_activity(World* world, uint32_t activity) {
     const FlightParams& p = flight_params[activity];
     world->activity_duration = p.duration_min + rng_draw(world) * (p.duration_max - p.duration_min);
 
+    if (activity == ACTIVITY_ROCKET) {
+        world->activity_duration = 10.0f + 5.0f * rng_draw(world);
+    } else if (activity == ACTIVITY_DRILL) {
+        world->activity_duration = 9.0f + 4.0f * rng_draw(world);
+    } else if (activity >= ACTIVITY_SUBMARINE) {
+        start_span_activity(world, activity);
+    }
+
+    // The lake and road activities make their poof when the hero gets there.
     if (activity <= ACTIVITY_DRILL) emit_poof(world, world->hero_x, world->hero_y);
 }
 
@@ -333,16 +347,26 @@ static void step_blink(World* world, float dt) {
 }
 
 void step_hero_activity(World* world, float dt) {
-    if (world->activity == ACTIVITY_WALK) {
-        step_walk(world, dt);
-    } else if (is_flight(world->activity)) {
-        step_flight(world, dt);
+    switch (world->activity) {
+    case ACTIVITY_WALK: step_walk(world, dt); break;
+    case ACTIVITY_ROCKET: step_rocket(world, dt); break;
+    case ACTIVITY_DRILL: step_drill(world, dt); break;
+    case ACTIVITY_SUBMARINE: step_submarine(world, dt); break;
+    case ACTIVITY_BOAT: step_boat(world, dt); break;
+    case ACTIVITY_ROAD_TRIP: step_road_trip(world, dt); break;
+    case ACTIVITY_SWIM: step_swim(world, dt); break;
+    default:
+        if (is_flight(world->activity)) step_flight(world, dt);
+        break;
     }
+    // The rocket keeps its own timer and leaves its trail from its own step.
     if (world->activity != ACTIVITY_ROCKET) {
         world->emit_timer -= dt;
         if (is_flight(world->activity)) emit_flight_trail(world);
+        else if (world->activity == ACTIVITY_ROAD_TRIP) emit_road_trip_exhaust(world);
     }
     step_hero_tail(world, dt);
+    if (world->activity == ACTIVITY_DRILL && world->altitude < -1.0f) carve_tunnel(world);
     step_blink(world, dt);
 }
 

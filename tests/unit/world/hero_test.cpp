@@ -42,21 +42,20 @@ const uint32_t kFlights[] = {ACTIVITY_WINGS, ACTIVITY_FLYING_CAR, ACTIVITY_HOT_A
 
 }  // namespace
 
-TEST(ActivityChoice, weights_sum_to_199_and_only_flights_are_chosen_yet) {
+TEST(ActivityChoice, weights_sum_to_199_and_every_activity_can_be_chosen) {
     uint32_t sum = 0;
     for (uint32_t w : activity_weights) sum += w;
     EXPECT_EQ(sum, 199u);
     EXPECT_EQ(activity_weights[ACTIVITY_ROAD_TRIP], 30u);
-    for (uint32_t a = 1; a < ACTIVITY_COUNT; ++a) {
-        const bool flight = std::find(std::begin(kFlights), std::end(kFlights), a) != std::end(kFlights);
-        EXPECT_EQ(is_activity_available(a), flight) << a;
-    }
+    EXPECT_FALSE(is_activity_available(ACTIVITY_WALK));
+    for (uint32_t a = 1; a < ACTIVITY_COUNT; ++a) EXPECT_TRUE(is_activity_available(a)) << a;
+    EXPECT_FALSE(is_activity_available(ACTIVITY_COUNT));
 }
 
 TEST(ActivityChoice, follows_the_weights_and_takes_one_draw) {
     WorldPtr w = make_world();
     int counts[ACTIVITY_COUNT] = {0};
-    const int n = 84000;
+    const int n = 199 * 500;
     for (int i = 0; i < n; ++i) {
         const uint32_t before = w->rng_state;
         const uint32_t a = choose_next_activity(w.get());
@@ -67,34 +66,31 @@ TEST(ActivityChoice, follows_the_weights_and_takes_one_draw) {
         rng_next(&probe);
         ASSERT_EQ(w->rng_state, probe.rng_state);
     }
-    // Flights only, in proportion to 20 : 17 : 14 : 17 : 16.
-    EXPECT_EQ(counts[ACTIVITY_WALK] + counts[ACTIVITY_ROCKET] + counts[ACTIVITY_DRILL], 0);
-    EXPECT_NEAR(counts[ACTIVITY_WINGS], 20000, 700);
-    EXPECT_NEAR(counts[ACTIVITY_FLYING_CAR], 17000, 700);
-    EXPECT_NEAR(counts[ACTIVITY_HOT_AIR_BALLOON], 14000, 700);
-    EXPECT_NEAR(counts[ACTIVITY_MAGIC_CARPET], 17000, 700);
-    EXPECT_NEAR(counts[ACTIVITY_JETPACK], 16000, 700);
+    // All eleven in proportion to their weights out of 199; walking is never chosen.
+    EXPECT_EQ(counts[ACTIVITY_WALK], 0);
+    for (uint32_t a = 1; a < ACTIVITY_COUNT; ++a)
+        EXPECT_NEAR(counts[a], (int)activity_weights[a] * 500, 600) << a;
 }
 
 TEST(ActivityChoice, never_repeats_the_last_two_activities) {
     WorldPtr w = make_world();
-    for (uint32_t last : kFlights) {
-        for (uint32_t previous : kFlights) {
+    for (uint32_t last = 1; last < ACTIVITY_COUNT; ++last) {
+        for (uint32_t previous = 1; previous < ACTIVITY_COUNT; ++previous) {
             w->last_activity = (int32_t)last;
             w->previous_activity = (int32_t)previous;
             std::set<uint32_t> seen;
-            for (int i = 0; i < 2000; ++i) {
+            for (int i = 0; i < 1500; ++i) {
                 const uint32_t a = choose_next_activity(w.get());
                 EXPECT_NE(a, last);
                 EXPECT_NE(a, previous);
                 seen.insert(a);
             }
-            EXPECT_EQ(seen.size(), last == previous ? 4u : 3u);
+            EXPECT_EQ(seen.size(), last == previous ? 10u : 9u);
         }
     }
 }
 
-TEST(ActivityChoice, a_long_run_takes_up_every_flight_and_never_repeats_the_last_two) {
+TEST(ActivityChoice, long_runs_take_up_every_activity_and_never_repeat_the_last_two) {
     WorldPtr w = make_world(77);
     std::vector<uint32_t> started;
     std::vector<int32_t> finished;
@@ -102,7 +98,7 @@ TEST(ActivityChoice, a_long_run_takes_up_every_flight_and_never_repeats_the_last
     int pauses = 0, blinks = 0;
     int32_t was_paused = 0;
     float last_blink = 0.0f;
-    for (int i = 0; i < 30 * 3600; ++i) {  // one simulated hour
+    for (int i = 0; i < 30 * 3600 * 3; ++i) {  // three simulated hours
         world_step(w.get(), 1.0 / 30.0);
         if (w->activity != current) {
             if (w->activity != ACTIVITY_WALK) {
@@ -119,8 +115,10 @@ TEST(ActivityChoice, a_long_run_takes_up_every_flight_and_never_repeats_the_last
         last_blink = w->blink_timer;
     }
     std::set<uint32_t> kinds(started.begin(), started.end());
-    EXPECT_EQ(kinds, std::set<uint32_t>(std::begin(kFlights), std::end(kFlights)));
-    EXPECT_GT(started.size(), 40u);
+    std::set<uint32_t> all;
+    for (uint32_t a = 1; a < ACTIVITY_COUNT; ++a) all.insert(a);
+    EXPECT_EQ(kinds, all);
+    EXPECT_GT(started.size(), 100u);
     EXPECT_GT(pauses, 10);
     EXPECT_GT(blinks, 600);
 }
@@ -210,10 +208,9 @@ TEST(ActivityStart, resets_the_phase_fields_and_puffs_a_poof) {
     EXPECT_EQ(w->rng_state, probe.rng_state);
 }
 
-TEST(ActivityStart, activities_without_a_step_leave_the_hero_walking) {
+TEST(ActivityStart, activities_out_of_range_leave_the_hero_walking) {
     WorldPtr w = make_world();
-    const uint32_t unavailable[] = {ACTIVITY_ROCKET, ACTIVITY_DRILL, ACTIVITY_SUBMARINE,
-                                    ACTIVITY_BOAT, ACTIVITY_ROAD_TRIP, ACTIVITY_SWIM, 12, 1000};
+    const uint32_t unavailable[] = {ACTIVITY_WALK, ACTIVITY_COUNT, 1000};
     for (uint32_t a : unavailable) {
         const uint32_t before = w->rng_state;
         start_activity(w.get(), a);

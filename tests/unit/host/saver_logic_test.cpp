@@ -1,0 +1,395 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "host/saver_logic.h"
+#include "world/world.h"
+
+// ---- command line -----------------------------------------------------------
+
+TEST(HostCommandLine, every_form_windows_and_users_give_picks_its_run) {
+    struct Case {
+        const wchar_t* text;
+        SaverMode mode;
+        uint64_t handle;
+    };
+    const Case cases[] = {
+        {L"/s", SAVER_MODE_FULLSCREEN, 0},
+        {L"-S", SAVER_MODE_FULLSCREEN, 0},
+        {L"/S", SAVER_MODE_FULLSCREEN, 0},
+        {L"/s 12", SAVER_MODE_FULLSCREEN, 12},
+        {L"  \t/s", SAVER_MODE_FULLSCREEN, 0},
+        {L"/p", SAVER_MODE_PREVIEW, 0},
+        {L"/p 0", SAVER_MODE_PREVIEW, 0},
+        {L"/p 1234", SAVER_MODE_PREVIEW, 1234},
+        {L"/p:1234", SAVER_MODE_PREVIEW, 1234},
+        {L"/p1234", SAVER_MODE_PREVIEW, 1234},
+        {L"/P \t::\t 987 trailing words", SAVER_MODE_PREVIEW, 987},
+        {L"/c:77", SAVER_MODE_SETTINGS, 77},
+        {L"/c", SAVER_MODE_SETTINGS, 0},
+        {L"/A", SAVER_MODE_NOTHING, 0},
+        {L"/x", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"/b", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"/?", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"/", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"  -", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"  \t  ", SAVER_MODE_INSTALL_PROMPT, 0},
+        {L"7", SAVER_MODE_SETTINGS, 0},
+        {L"settings", SAVER_MODE_SETTINGS, 0},
+        {L"\"/s\"", SAVER_MODE_SETTINGS, 0},
+    };
+    for (const Case& c : cases) {
+        const SaverCommand command = parse_command_line(c.text);
+        EXPECT_EQ(command.mode, c.mode) << "case index " << (&c - cases);
+        EXPECT_EQ(command.window_handle, c.handle) << "case index " << (&c - cases);
+    }
+    EXPECT_EQ(parse_command_line(nullptr).mode, SAVER_MODE_INSTALL_PROMPT);
+}
+
+TEST(HostCommandLine, a_handle_longer_than_64_bits_wraps_instead_of_overflowing) {
+    // 2^64 + 5 wraps to 5.
+    EXPECT_EQ(parse_command_line(L"/p 18446744073709551621").window_handle, 5u);
+}
+
+TEST(HostCommandLine, the_program_name_ends_at_a_blank_outside_quotes) {
+    EXPECT_STREQ(skip_program_name(L"Lumbrelle.scr /s"), L"/s");
+    EXPECT_STREQ(skip_program_name(L"\"C:\\My Savers\\Lumbrelle.scr\"  \t/p 12"), L"/p 12");
+    EXPECT_STREQ(skip_program_name(L"C:\\a\" b\"c.scr /c"), L"/c");
+    EXPECT_STREQ(skip_program_name(L"Lumbrelle.scr"), L"");
+    EXPECT_STREQ(skip_program_name(L"\"unterminated name /s"), L"");
+    EXPECT_STREQ(skip_program_name(nullptr), L"");
+}
+
+// ---- install prompt ---------------------------------------------------------
+
+TEST(HostInstall, a_module_path_that_fills_the_buffer_is_a_failure) {
+    EXPECT_TRUE(module_path_is_complete(40, 260));
+    EXPECT_TRUE(module_path_is_complete(259, 260));
+    EXPECT_FALSE(module_path_is_complete(260, 260));
+    EXPECT_FALSE(module_path_is_complete(0, 260));
+}
+
+TEST(HostInstall, installer_parameters_quote_the_path_and_refuse_to_truncate) {
+    wchar_t out[INSTALL_PARAMETERS_CAPACITY];
+    ASSERT_TRUE(build_install_parameters(L"C:\\Savers\\Lumbrelle.scr", out, INSTALL_PARAMETERS_CAPACITY));
+    EXPECT_STREQ(out, L"desk.cpl,InstallScreenSaver \"C:\\Savers\\Lumbrelle.scr\"");
+    // The longest path the module-path read can give always fits.
+    wchar_t long_path[INSTALL_PATH_CAPACITY];
+    wmemset(long_path, L'x', INSTALL_PATH_CAPACITY - 1);
+    long_path[INSTALL_PATH_CAPACITY - 1] = 0;
+    EXPECT_TRUE(build_install_parameters(long_path, out, INSTALL_PARAMETERS_CAPACITY));
+    wchar_t tiny[20];
+    EXPECT_FALSE(build_install_parameters(L"C:\\Savers\\Lumbrelle.scr", tiny, 20));
+    EXPECT_STREQ(tiny, L"");
+}
+
+TEST(HostInstall, the_installer_is_named_by_its_full_system_path) {
+    wchar_t out[INSTALL_PATH_CAPACITY];
+    ASSERT_TRUE(build_installer_path(L"C:\\Windows\\system32", out, INSTALL_PATH_CAPACITY));
+    EXPECT_STREQ(out, L"C:\\Windows\\system32\\rundll32.exe");
+    EXPECT_FALSE(build_installer_path(L"", out, INSTALL_PATH_CAPACITY));
+    wchar_t tiny[16];
+    EXPECT_FALSE(build_installer_path(L"C:\\Windows\\system32", tiny, 16));
+}
+
+// ---- displays ---------------------------------------------------------------
+
+TEST(HostDisplays, each_monitor_size_gets_its_scale_and_world_size) {
+    struct Case {
+        int width, height, scale, world_width, world_height;
+    };
+    const Case cases[] = {
+        {1920, 1080, 6, 320, 180},  {2560, 1440, 8, 320, 180}, {1366, 768, 4, 342, 192},
+        {3840, 2160, 11, 350, 197}, {152, 112, 1, 152, 112},   {50, 40, 1, 50, 40},
+        {1280, 720, 4, 320, 180},   {1024, 768, 4, 256, 192},
+    };
+    for (const Case& c : cases) {
+        const DisplayGeometry g = choose_display_geometry(c.width, c.height);
+        EXPECT_EQ(g.scale, c.scale) << c.width << "x" << c.height;
+        EXPECT_EQ(g.world_width, c.world_width) << c.width << "x" << c.height;
+        EXPECT_EQ(g.world_height, c.world_height) << c.width << "x" << c.height;
+    }
+}
+
+TEST(HostDisplays, a_tiny_screen_gets_the_worlds_minimum_of_64_by_64) {
+    const DisplayGeometry g = choose_display_geometry(50, 40);
+    World* world = world_create(g.world_width, g.world_height, 12345u);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world_width(world), 64);
+    EXPECT_EQ(world_height(world), 64);
+    world_destroy(world);
+}
+
+TEST(HostDisplays, displays_started_in_one_millisecond_get_different_seeds) {
+    const uint64_t count = 0x0000001234ABCDEFull;
+    const uint32_t tick = 987654u;
+    uint32_t seeds[MAX_DISPLAYS];
+    for (int i = 0; i < MAX_DISPLAYS; ++i) {
+        seeds[i] = mix_display_seed(count, i, tick);
+        for (int j = 0; j < i; ++j) {
+            EXPECT_NE(seeds[i], seeds[j]) << i << " and " << j;
+        }
+    }
+    // The formula itself: high word times the golden ratio, index, low word, tick.
+    EXPECT_EQ(mix_display_seed(0x0000000100000000ull, 0, 0), 0x9E3779B1u);
+    EXPECT_EQ(mix_display_seed(0, 1, 0), 7919u);
+    EXPECT_EQ(mix_display_seed(5, 0, 0), 5u);
+    EXPECT_EQ(mix_display_seed(0, 0, 2), 81006u);
+}
+
+// ---- frame pacing and the weather hand-over --------------------------------
+
+TEST(HostFramePacing, a_frame_is_due_at_a_thirtieth_of_a_second_less_one_and_a_half_ms) {
+    EXPECT_FALSE(frame_is_due(0.0));
+    EXPECT_FALSE(frame_is_due(0.0318));
+    EXPECT_TRUE(frame_is_due(1.0 / 30.0 - 0.0015));
+    EXPECT_TRUE(frame_is_due(0.0319));
+    EXPECT_TRUE(frame_is_due(5.0));
+}
+
+TEST(HostFramePacing, the_wait_is_the_rest_of_the_frame_truncated_and_at_least_1_ms) {
+    EXPECT_EQ(frame_wait_ms(0.0), 33u);
+    EXPECT_EQ(frame_wait_ms(0.010), 23u);
+    EXPECT_EQ(frame_wait_ms(0.0318), 1u);
+    EXPECT_EQ(frame_wait_ms(0.0330), 1u);
+    EXPECT_EQ(frame_wait_ms(1.0), 1u);
+}
+
+TEST(HostFramePacing, weather_is_handed_over_at_the_first_frame_then_every_500_ms) {
+    EXPECT_TRUE(weather_handover_due(123456, 0));
+    EXPECT_FALSE(weather_handover_due(1499, 1000));
+    EXPECT_TRUE(weather_handover_due(1500, 1000));
+    EXPECT_TRUE(weather_handover_due(9000, 1000));
+}
+
+// ---- exit rules -------------------------------------------------------------
+
+TEST(HostExitRules, the_cursor_may_drift_6_pixels_but_not_7_from_the_first_position) {
+    struct Case {
+        int dx, dy, ends;
+    };
+    const Case cases[] = {
+        {6, 0, 0}, {0, 6, 0}, {6, 6, 0}, {-6, -6, 0}, {7, 0, 1}, {0, 7, 1}, {-7, 0, 1}, {0, -7, 1}, {7, 7, 1},
+    };
+    for (const Case& c : cases) {
+        ExitState state;
+        init_exit_state(&state, 0, 1000);
+        // The first move only sets the origin, however far the cursor is.
+        EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 1100, 500, 400));
+        EXPECT_EQ(saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 1200, 500 + c.dx, 400 + c.dy), c.ends)
+            << c.dx << "," << c.dy;
+    }
+}
+
+TEST(HostExitRules, the_origin_stays_put_so_small_steps_add_up) {
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 10, 100, 100);
+    EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 20, 104, 100));
+    EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 30, 106, 100));
+    EXPECT_TRUE(saver_event_ends_run(&state, SAVER_EVENT_MOUSE_MOVE, 40, 107, 100));
+}
+
+TEST(HostExitRules, losing_activation_ends_the_run_only_after_1200_ms) {
+    ExitState state;
+    init_exit_state(&state, 0, 5000);
+    EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 6000, 0, 0));
+    EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 6200, 0, 0));
+    EXPECT_TRUE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 6201, 0, 0));
+    EXPECT_TRUE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 6500, 0, 0));
+    // The tick count wraps after 49.7 days; the difference is taken unsigned.
+    init_exit_state(&state, 0, 0xFFFFFF00u);
+    EXPECT_FALSE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 0x00000100u, 0, 0));
+    EXPECT_TRUE(saver_event_ends_run(&state, SAVER_EVENT_ACTIVATION_LOST, 0x00000500u, 0, 0));
+}
+
+TEST(HostExitRules, keys_buttons_display_changes_and_close_end_the_run_but_not_the_preview) {
+    const SaverEvent ending[] = {SAVER_EVENT_KEY_DOWN, SAVER_EVENT_BUTTON_DOWN, SAVER_EVENT_DISPLAY_CHANGE,
+                                 SAVER_EVENT_CLOSE};
+    for (SaverEvent event : ending) {
+        ExitState fullscreen;
+        init_exit_state(&fullscreen, 0, 0);
+        EXPECT_TRUE(saver_event_ends_run(&fullscreen, event, 10, 0, 0)) << event;
+        ExitState preview;
+        init_exit_state(&preview, 1, 0);
+        EXPECT_FALSE(saver_event_ends_run(&preview, event, 10, 0, 0)) << event;
+    }
+    ExitState preview;
+    init_exit_state(&preview, 1, 0);
+    saver_event_ends_run(&preview, SAVER_EVENT_MOUSE_MOVE, 10, 0, 0);
+    EXPECT_FALSE(saver_event_ends_run(&preview, SAVER_EVENT_MOUSE_MOVE, 20, 500, 500));
+    EXPECT_FALSE(saver_event_ends_run(&preview, SAVER_EVENT_ACTIVATION_LOST, 99999, 0, 0));
+}
+
+TEST(HostExitRules, the_quit_is_begun_once_however_many_rules_fire) {
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    EXPECT_TRUE(begin_quit(&state));
+    EXPECT_FALSE(begin_quit(&state));
+    EXPECT_FALSE(begin_quit(&state));
+    EXPECT_TRUE(state.quit_requested);
+}
+
+TEST(HostExitRules, keys_are_polled_only_after_400_ms) {
+    ExitState state;
+    init_exit_state(&state, 0, 1000);
+    EXPECT_FALSE(key_poll_active(&state, 1000));
+    EXPECT_FALSE(key_poll_active(&state, 1400));
+    EXPECT_TRUE(key_poll_active(&state, 1401));
+    ExitState preview;
+    init_exit_state(&preview, 1, 1000);
+    EXPECT_FALSE(key_poll_active(&preview, 5000));
+}
+
+TEST(HostExitRules, a_key_held_at_the_start_counts_only_after_it_was_seen_released) {
+    enum { KEY_SPACE = 32, KEY_A = 65 };
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    state.key_snapshot[KEY_SPACE] = 1;  // down when the run started
+    EXPECT_FALSE(poll_key_ends_run(&state, KEY_SPACE, 1));
+    EXPECT_FALSE(poll_key_ends_run(&state, KEY_SPACE, 0));
+    EXPECT_TRUE(poll_key_ends_run(&state, KEY_SPACE, 1));
+    // A key not down at the start ends the run the first time it is seen down.
+    EXPECT_TRUE(poll_key_ends_run(&state, KEY_A, 1));
+}
+
+TEST(HostExitRules, the_lock_keys_never_end_the_run_through_the_poll) {
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    for (int key : {20, 144, 145}) {
+        EXPECT_FALSE(poll_key_ends_run(&state, key, 1)) << key;
+    }
+    EXPECT_FALSE(poll_key_ends_run(&state, 0, 1));
+    EXPECT_FALSE(poll_key_ends_run(&state, 255, 1));
+}
+
+TEST(HostExitRules, close_and_screen_save_commands_are_swallowed_whatever_their_low_bits) {
+    EXPECT_TRUE(system_command_is_swallowed(0xF060));
+    EXPECT_TRUE(system_command_is_swallowed(0xF140));
+    EXPECT_TRUE(system_command_is_swallowed(0xF062));  // the low bits are the system's own
+    EXPECT_TRUE(system_command_is_swallowed(0xF14F));
+    EXPECT_FALSE(system_command_is_swallowed(0xF120));  // restore
+    EXPECT_FALSE(system_command_is_swallowed(0xF020));  // minimize
+}
+
+// ---- settings ---------------------------------------------------------------
+
+TEST(HostSettings, defaults_are_weather_on_and_automatic_units_and_clock) {
+    const Settings s = settings_from_registry(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(s.weather, 1);
+    EXPECT_EQ(s.units, UNITS_AUTOMATIC);
+    EXPECT_EQ(s.clock, CLOCK_AUTOMATIC);
+    const Settings d = default_settings();
+    EXPECT_EQ(d.weather, 1);
+    EXPECT_EQ(d.units, 0);
+    EXPECT_EQ(d.clock, 0);
+}
+
+TEST(HostSettings, out_of_range_numbers_keep_the_default_and_any_nonzero_weather_is_on) {
+    Settings s = settings_from_registry(1, 5, 1, 3, 1, 0xFFFFFFFFu);
+    EXPECT_EQ(s.weather, 1);
+    EXPECT_EQ(s.units, UNITS_AUTOMATIC);
+    EXPECT_EQ(s.clock, CLOCK_AUTOMATIC);
+    s = settings_from_registry(1, 0, 1, 2, 1, 1);
+    EXPECT_EQ(s.weather, 0);
+    EXPECT_EQ(s.units, UNITS_CELSIUS);
+    EXPECT_EQ(s.clock, CLOCK_12_HOUR);
+}
+
+TEST(HostSettings, only_a_four_byte_number_value_is_used) {
+    const uint32_t REG_SZ_TYPE = 1, REG_BINARY_TYPE = 3, REG_QWORD_TYPE = 11;
+    uint32_t n = 77;
+    EXPECT_TRUE(registry_number(1, REGISTRY_TYPE_DWORD, 4, 2, &n));
+    EXPECT_EQ(n, 2u);
+    n = 77;
+    EXPECT_FALSE(registry_number(0, REGISTRY_TYPE_DWORD, 4, 2, &n));
+    EXPECT_FALSE(registry_number(1, REG_SZ_TYPE, 4, 2, &n));
+    EXPECT_FALSE(registry_number(1, REG_BINARY_TYPE, 4, 2, &n));
+    EXPECT_FALSE(registry_number(1, REG_QWORD_TYPE, 8, 2, &n));
+    EXPECT_FALSE(registry_number(1, REGISTRY_TYPE_DWORD, 2, 2, &n));
+    EXPECT_EQ(n, 77u);
+}
+
+TEST(HostSettings, automatic_clock_and_units_follow_the_locale_and_its_failure) {
+    struct Case {
+        int clock, units, time_ok;
+        uint32_t itime;
+        int measure_ok;
+        uint32_t imeasure;
+        int use_24, use_f;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1, 1, 0, 1, 0},  // a 24-hour metric locale
+        {0, 0, 1, 0, 1, 1, 0, 1},  // a 12-hour U.S. locale
+        {0, 0, 0, 1, 0, 0, 0, 1},  // the locale cannot be read: 12-hour and Fahrenheit
+        {1, 2, 1, 1, 1, 1, 0, 0},  // explicit choices override the locale
+        {2, 1, 1, 0, 1, 0, 1, 1},
+        {0, 0, 1, 0, 1, 2, 0, 0},  // an unknown measurement system is not the U.S. one
+    };
+    for (const Case& c : cases) {
+        Settings s = default_settings();
+        s.clock = c.clock;
+        s.units = c.units;
+        const DisplayOptions o = resolve_display_flags(s, c.time_ok, c.itime, c.measure_ok, c.imeasure);
+        EXPECT_EQ(o.use_24_hour, c.use_24) << "case " << (&c - cases);
+        EXPECT_EQ(o.use_fahrenheit, c.use_f) << "case " << (&c - cases);
+    }
+}
+
+// ---- settings window --------------------------------------------------------
+
+TEST(HostSettingsWindow, the_window_scales_with_the_screen_dpi_rounding_to_nearest) {
+    struct Case {
+        int dpi, width, height;
+    };
+    const Case cases[] = {{96, 392, 306}, {120, 490, 383}, {144, 588, 459}, {72, 392, 306}};
+    for (const Case& c : cases) {
+        const int dpi = settings_dpi(c.dpi);
+        EXPECT_EQ(scale_for_dpi(SETTINGS_CLIENT_WIDTH, dpi), c.width) << c.dpi;
+        EXPECT_EQ(scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi), c.height) << c.dpi;
+    }
+    // At 144 dpi every control is one and a half times its size.
+    for (const SettingsControl& control : settings_controls) {
+        EXPECT_EQ(scale_for_dpi(control.width, 144) * 2, control.width * 3);
+        EXPECT_EQ(scale_for_dpi(control.y, 144) * 2, control.y * 3);
+    }
+    EXPECT_EQ(mul_div_rounded(-5, 3, 2), -8);  // halves away from zero, as MulDiv
+    EXPECT_EQ(mul_div_rounded(1, 1, 0), -1);
+}
+
+TEST(HostSettingsWindow, the_controls_stay_inside_the_client_area_with_ok_before_cancel) {
+    int ok_index = -1, cancel_index = -1;
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        const SettingsControl& c = settings_controls[i];
+        EXPECT_LE(c.x + c.width, SETTINGS_CLIENT_WIDTH) << i;
+        EXPECT_LE(c.y + c.height, SETTINGS_CLIENT_HEIGHT) << i;
+        if (c.id == CONTROL_ID_OK) ok_index = i;
+        if (c.id == CONTROL_ID_CANCEL) cancel_index = i;
+    }
+    EXPECT_EQ(ok_index, 12);
+    EXPECT_EQ(cancel_index, 13);
+    EXPECT_EQ(settings_controls[ok_index].kind, CONTROL_DEFAULT_BUTTON);
+}
+
+TEST(HostSettingsWindow, the_window_is_centred_dividing_toward_zero) {
+    EXPECT_EQ(centre_on_span(0, 1280, 400), 440);
+    EXPECT_EQ(centre_on_span(0, 1280, 401), 439);
+    // Larger than the span: a negative offset that rounds toward zero.
+    EXPECT_EQ(centre_on_span(0, 300, 401), -50);
+    EXPECT_EQ(centre_on_span(-1000, -600, 200), -900);
+}
+
+TEST(HostSettingsWindow, the_checked_buttons_become_the_stored_settings) {
+    Settings s = settings_from_controls(1, 0, 0, 0, 0);
+    EXPECT_EQ(s.weather, 1);
+    EXPECT_EQ(s.units, UNITS_AUTOMATIC);
+    EXPECT_EQ(s.clock, CLOCK_AUTOMATIC);
+    s = settings_from_controls(0, 1, 0, 0, 1);
+    EXPECT_EQ(s.weather, 0);
+    EXPECT_EQ(s.units, UNITS_FAHRENHEIT);
+    EXPECT_EQ(s.clock, CLOCK_24_HOUR);
+    s = settings_from_controls(0, 0, 1, 1, 0);
+    EXPECT_EQ(s.units, UNITS_CELSIUS);
+    EXPECT_EQ(s.clock, CLOCK_12_HOUR);
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "art/vehicle_specs.h"
+#include "world/hero.h"
+#include "world/lake_activities.h"
+#include "world/random.h"
+#include "world/world.h"
+
+namespace {
+
+struct WorldDeleter {
+    void operator()(World* w) const { world_destroy(w); }
+};
+using WorldPtr = std::unique_ptr<World, WorldDeleter>;
+
+WorldPtr make_world(uint32_t seed = 7) {
+    WorldPtr w(world_create(320, 192, seed));
+    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
+    return w;
+}
+
+}  // namespace
+
+TEST(Submarine, cruises_at_least_6_px_down_and_18_px_above_the_bed) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        WorldPtr w = make_world(seed);
+        world_start_activity(w.get(), ACTIVITY_SUBMARINE);
+        if (seed % 2) w->lake_depth = 40.0f;  // a shallow bed pushes the cruise up to its 6 px floor
+        bool cruised = false;
+        float cruise_time = 0.0f;
+        for (int i = 0; i < 30 * 90 && w->activity == ACTIVITY_SUBMARINE; ++i) {
+            world_step(w.get(), 1.0 / 30.0);
+            if (w->activity != ACTIVITY_SUBMARINE || w->activity_phase != SUBMARINE_PHASE_CRUISE) continue;
+            cruised = true;
+            cruise_time = w->phase_time;
+            EXPECT_LE(w->altitude, -6.0f + 1e-3f);
+            // After settling, the hull keeps 18 px over the shallowest bed sample (or sits at 6 px).
+            if (cruise_time > 3.0f) {
+                const float floor_limit = (float)lake_bed_minimum(w.get()) - 18.0f;
+                EXPECT_GE(w->altitude, -fmaxf(floor_limit, 6.0f) - 4.0f) << seed;  // easing lags a rising bed
+            }
+        }
+        EXPECT_TRUE(cruised) << seed;
+        EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK) << seed;
+    }
+}
+
+TEST(Boat, motor_boats_moor_just_short_of_the_dock_for_any_step) {
+    const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 0.05, 0.07, 0.1};
+    for (unsigned kind = BOAT_TUGBOAT; kind < BOAT_KIND_COUNT; ++kind) {
+        for (double dt : steps) {
+            WorldPtr w = make_world(kind * 13);
+            world_force_boat(w.get(), kind);
+            world_start_activity(w.get(), ACTIVITY_BOAT);
+            bool moored = false;
+            for (int i = 0; i < 4000 && w->activity == ACTIVITY_BOAT; ++i) {
+                world_step(w.get(), dt);
+                if (w->activity == ACTIVITY_BOAT && w->activity_phase == BOAT_PHASE_MOORED && !moored) {
+                    moored = true;
+                    const double r = boat_dock_x(w.get()) - w->hero_x;
+                    EXPECT_GT(r, 0.0) << kind << " dt " << dt;
+                    EXPECT_LE(r, 0.6) << kind << " dt " << dt;
+                    EXPECT_EQ(w->hero_speed, 0.0f);
+                }
+            }
+            EXPECT_TRUE(moored) << kind << " dt " << dt;
+            EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+        }
+    }
+}
+
+TEST(Boat, the_sailboat_crosses_and_lands_on_the_far_shore) {
+    WorldPtr w = make_world();
+    world_force_boat(w.get(), BOAT_SAILBOAT);
+    world_start_activity(w.get(), ACTIVITY_BOAT);
+    EXPECT_EQ(w->pier_length, 0);
+    for (int i = 0; i < 30 * 90 && w->activity == ACTIVITY_BOAT; ++i) world_step(w.get(), 1.0 / 30.0);
+    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+    EXPECT_GE(w->hero_x, w->lake_end_x - 14.0);
+}
+
+TEST(Boat, jet_ski_throws_no_spray_at_12_px_per_second_and_smokers_smoke_while_moored) {
+    WorldPtr w = make_world();
+    world_force_boat(w.get(), BOAT_JET_SKI);
+    world_start_activity(w.get(), ACTIVITY_BOAT);
+    for (Particle& p : w->particles) p.life = 0.0f;
+    w->activity_phase = BOAT_PHASE_ARRIVE;
+    w->hero_x = boat_dock_x(w.get()) - 100.0;
+    w->hero_speed = 12.0f;
+    w->emit_timer = 0.0f;
+    step_boat(w.get(), 0.0f);  // no time passes: the speed stays at 12
+    int live = 0;
+    for (const Particle& p : w->particles) live += p.life > 0.0f;
+    EXPECT_EQ(live, 0);
+
+    WorldPtr tug = make_world();
+    world_force_boat(tug.get(), BOAT_TUGBOAT);
+    world_start_activity(tug.get(), ACTIVITY_BOAT);
+    for (Particle& p : tug->particles) p.life = 0.0f;
+    tug->activity_phase = BOAT_PHASE_MOORED;
+    tug->emit_timer = 0.0f;
+    step_boat(tug.get(), 0.01f);
+    int smoke = 0;
+    for (const Particle& p : tug->particles) smoke += p.life > 0.0f && p.kind == PARTICLE_SMOKE;
+    EXPECT_EQ(smoke, 1);
+}
+
+TEST(Swim, the_snorkeller_dips_from_3_6_to_5_4_seconds_of_every_6_5) {
+    WorldPtr w = make_world();
+    world_force_dive_variant(w.get(), DIVE_SNORKEL);
+    world_start_activity(w.get(), ACTIVITY_SWIM);
+    w->activity_duration = 16.0f;
+    int bubbles_above = 0, drops_below = 0;
+    bool dipped = false;
+    for (int i = 0; i < 30 * 60 && w->activity == ACTIVITY_SWIM; ++i) {
+        int before_bubbles = 0, before_drops = 0;
+        for (const Particle& p : w->particles) {
+            before_bubbles += p.life > 0.0f && p.kind == PARTICLE_BUBBLE;
+            before_drops += p.life > 0.0f && p.kind == PARTICLE_SPLASH;
+        }
+        world_step(w.get(), 1.0 / 30.0);
+        if (w->activity != ACTIVITY_SWIM || w->activity_phase != SWIM_PHASE_UNDERWATER) continue;
+        EXPECT_NE(w->activity_phase, (uint32_t)SWIM_PHASE_DESCEND);
+        const float c = fmodf(w->phase_time, 6.5f);
+        if (c > 4.2f && c < 5.4f) {
+            EXPECT_LT(w->altitude, -2.0f) << c;
+            dipped = true;
+        }
+        if (c > 0.6f && c < 3.6f) EXPECT_GT(w->altitude, -0.5f) << c;
+        int after_bubbles = 0, after_drops = 0;
+        for (const Particle& p : w->particles) {
+            after_bubbles += p.life > 0.0f && p.kind == PARTICLE_BUBBLE;
+            after_drops += p.life > 0.0f && p.kind == PARTICLE_SPLASH;
+        }
+        if (after_bubbles > before_bubbles && w->altitude >= -2.0f) ++bubbles_above;
+        if (after_drops > before_drops && w->altitude <= -0.5f) ++drops_below;
+    }
+    EXPECT_TRUE(dipped);
+    EXPECT_EQ(bubbles_above, 0);
+    EXPECT_EQ(drops_below, 0);
+}
+
+TEST(Swim, the_deep_diver_keeps_8_px_down_and_comes_back_up) {
+    WorldPtr w = make_world(3);
+    world_force_dive_variant(w.get(), DIVE_DEEP);
+    world_start_activity(w.get(), ACTIVITY_SWIM);
+    uint32_t max_phase = 0;
+    for (int i = 0; i < 30 * 110 && w->activity == ACTIVITY_SWIM; ++i) {
+        world_step(w.get(), 1.0 / 30.0);
+        if (w->activity != ACTIVITY_SWIM) break;
+        if (w->activity_phase == SWIM_PHASE_UNDERWATER) EXPECT_LE(w->altitude, -8.0f + 1e-3f);
+        if (w->activity_phase > max_phase) max_phase = w->activity_phase;
+    }
+    EXPECT_EQ(max_phase, (uint32_t)SWIM_PHASE_SURFACE);
+    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
+}
+
+TEST(LakeActivities, water_activities_end_where_they_are_after_their_time_limit) {
+    struct Case {
+        uint32_t activity;
+        float limit;
+    } cases[] = {{ACTIVITY_SUBMARINE, 90.0f}, {ACTIVITY_BOAT, 90.0f}, {ACTIVITY_SWIM, 110.0f}};
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        world_start_activity(w.get(), c.activity);
+        w->activity_phase = 3;
+        w->activity_time = c.limit - 0.05f;
+        world_step(w.get(), 0.04);
+        EXPECT_EQ(w->activity, c.activity);
+        world_step(w.get(), 0.04);
+        EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK) << c.activity;
+    }
+}
