@@ -1,0 +1,313 @@
+// The host against the real Windows API (under Wine in CI): the registry
+// settings, the settings window and the preview run.
+#include <gtest/gtest.h>
+
+#include "host/host_win.h"
+
+namespace {
+
+const wchar_t TEST_KEY[] = L"Software\\Lumbrelle";
+
+void delete_settings_key() {
+    RegDeleteKeyW(HKEY_CURRENT_USER, TEST_KEY);
+}
+
+void put_number(const wchar_t* name, DWORD value) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, TEST_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    RegCloseKey(key);
+}
+
+void put_raw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, TEST_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+// 1 with the number when the value exists as a REG_DWORD.
+int get_number(const wchar_t* name, DWORD* value) {
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, TEST_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return 0;
+    }
+    DWORD type = 0, size = sizeof(DWORD);
+    const LONG status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS && type == REG_DWORD;
+}
+
+struct HostRegistry : ::testing::Test {
+    void SetUp() override {
+        module_instance = GetModuleHandleW(nullptr);
+        delete_settings_key();
+    }
+    void TearDown() override { delete_settings_key(); }
+};
+
+}  // namespace
+
+TEST_F(HostRegistry, without_a_key_the_defaults_hold) {
+    load_settings();
+    EXPECT_EQ(settings.weather, 1);
+    EXPECT_EQ(settings.units, 0);
+    EXPECT_EQ(settings.clock, 0);
+}
+
+TEST_F(HostRegistry, only_four_byte_numbers_in_range_are_taken) {
+    put_number(L"Weather", 5);
+    put_number(L"Units", 3);
+    put_number(L"Clock", 2);
+    load_settings();
+    EXPECT_EQ(settings.weather, 1);
+    EXPECT_EQ(settings.units, 0);
+    EXPECT_EQ(settings.clock, 2);
+
+    put_number(L"Weather", 0);
+    put_raw(L"Units", REG_SZ, L"2", 4);
+    const unsigned long long wide = 1;
+    put_raw(L"Clock", REG_QWORD, &wide, sizeof(wide));
+    load_settings();
+    EXPECT_EQ(settings.weather, 0);
+    EXPECT_EQ(settings.units, 0);
+    EXPECT_EQ(settings.clock, 0);
+
+    const unsigned char two_bytes[2] = {1, 0};
+    put_raw(L"Units", REG_DWORD, two_bytes, 2);
+    load_settings();
+    EXPECT_EQ(settings.units, 0);
+}
+
+TEST_F(HostRegistry, explicit_choices_decide_the_flags_without_the_locale) {
+    put_number(L"Units", 2);
+    put_number(L"Clock", 2);
+    load_settings();
+    resolve_display_options();
+    EXPECT_EQ(display_options.use_24_hour, 1);
+    EXPECT_EQ(display_options.use_fahrenheit, 0);
+}
+
+// ---- settings window --------------------------------------------------------
+
+namespace {
+
+int timer_calls = 0;
+WPARAM button_to_press = IDOK;
+RECT seen_client = {};
+
+void CALLBACK press_settings_button(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (settings_window == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    ++timer_calls;
+    GetClientRect(settings_window, &seen_client);
+    SendMessageW(settings_window, WM_COMMAND, button_to_press, 0);
+}
+
+void run_dialog_pressing(WPARAM button) {
+    button_to_press = button;
+    SetTimer(nullptr, 0, 50, press_settings_button);
+    run_settings_dialog(nullptr);
+}
+
+}  // namespace
+
+TEST_F(HostRegistry, ok_writes_all_three_values_and_cancel_writes_nothing) {
+    timer_calls = 0;
+    run_dialog_pressing(IDCANCEL);
+    EXPECT_EQ(timer_calls, 1);
+    DWORD value = 99;
+    EXPECT_FALSE(get_number(L"Weather", &value));
+
+    // A second window in the same process opens and waits again.
+    run_dialog_pressing(IDOK);
+    EXPECT_EQ(timer_calls, 2);
+    ASSERT_TRUE(get_number(L"Weather", &value));
+    EXPECT_EQ(value, 1u);
+    ASSERT_TRUE(get_number(L"Units", &value));
+    EXPECT_EQ(value, 0u);
+    ASSERT_TRUE(get_number(L"Clock", &value));
+    EXPECT_EQ(value, 0u);
+}
+
+TEST_F(HostRegistry, the_window_shows_the_stored_choices_and_keeps_them_on_ok) {
+    put_number(L"Weather", 0);
+    put_number(L"Units", 1);
+    put_number(L"Clock", 2);
+    timer_calls = 0;
+    run_dialog_pressing(IDOK);
+    ASSERT_EQ(timer_calls, 1);
+    DWORD value = 99;
+    ASSERT_TRUE(get_number(L"Weather", &value));
+    EXPECT_EQ(value, 0u);
+    ASSERT_TRUE(get_number(L"Units", &value));
+    EXPECT_EQ(value, 1u);
+    ASSERT_TRUE(get_number(L"Clock", &value));
+    EXPECT_EQ(value, 2u);
+}
+
+TEST_F(HostRegistry, the_client_area_is_the_layout_scaled_to_the_screen_dpi) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = settings_dpi(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    timer_calls = 0;
+    run_dialog_pressing(IDCANCEL);
+    ASSERT_EQ(timer_calls, 1);
+    EXPECT_EQ(seen_client.right - seen_client.left, scale_for_dpi(SETTINGS_CLIENT_WIDTH, dpi));
+    EXPECT_EQ(seen_client.bottom - seen_client.top, scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi));
+}
+
+// ---- preview ----------------------------------------------------------------
+
+namespace {
+
+HWND preview_parent = nullptr;
+int preview_frames_seen = 0;
+int preview_colours = 0;
+RECT preview_child_rect = {};
+
+// Distinct colours (up to 64) that a window's device context shows.
+int count_window_colours(HWND window, int width, int height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC source = GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int colours = 0;
+    if (bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        const unsigned* pixels = static_cast<const unsigned*>(bits);
+        unsigned seen[64];
+        for (int i = 0; i < width * height && colours < 64; ++i) {
+            const unsigned c = pixels[i] & 0xFFFFFFu;
+            bool known = false;
+            for (int j = 0; j < colours; ++j) known = known || seen[j] == c;
+            if (!known) seen[colours++] = c;
+        }
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return colours;
+}
+
+void CALLBACK destroy_preview_parent(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (display_surface_count == 1 && display_surfaces[0].world != nullptr) {
+        preview_frames_seen = 1;
+        HWND child = display_surfaces[0].window;
+        GetClientRect(child, &preview_child_rect);
+        preview_colours = count_window_colours(child, preview_child_rect.right, preview_child_rect.bottom);
+    }
+    DestroyWindow(preview_parent);
+}
+
+HWND make_parent(int width, int height) {
+    return CreateWindowExW(0, L"STATIC", L"preview box", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace
+
+TEST(HostPreview, the_preview_runs_inside_its_parent_until_the_parent_goes) {
+    module_instance = GetModuleHandleW(nullptr);
+    preview_parent = make_parent(152, 112);
+    ASSERT_NE(preview_parent, nullptr);
+    preview_frames_seen = 0;
+    SetTimer(nullptr, 0, 300, destroy_preview_parent);
+    EXPECT_EQ(run_preview(preview_parent), 0);
+    EXPECT_EQ(preview_frames_seen, 1);
+    // The child fills the parent's client area and shows a picture, not a blank.
+    EXPECT_EQ(preview_child_rect.right, 152);
+    EXPECT_EQ(preview_child_rect.bottom, 112);
+    EXPECT_GT(preview_colours, 8);
+    EXPECT_FALSE(IsWindow(preview_parent));
+    EXPECT_EQ(display_surface_count, 0);
+}
+
+TEST(HostPreview, a_parent_narrower_than_8_pixels_gets_no_preview) {
+    module_instance = GetModuleHandleW(nullptr);
+    HWND parent = make_parent(7, 100);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(run_preview(parent), 0);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), nullptr);
+    DestroyWindow(parent);
+}
+
+TEST(HostPreview, a_handle_that_names_no_window_starts_nothing) {
+    EXPECT_EQ(saver_main(GetModuleHandleW(nullptr), L"/p 0"), 0);
+    EXPECT_EQ(saver_main(GetModuleHandleW(nullptr), L"/p 123456789"), 0);
+    EXPECT_EQ(saver_main(GetModuleHandleW(nullptr), L"/a"), 0);
+    EXPECT_EQ(display_surface_count, 0);
+}
+
+// ---- full-screen run and its exit rules ----------------------------------------
+
+namespace {
+
+int fullscreen_surfaces_seen = 0;
+int still_running_after_swallowed = 0;
+UINT exit_message = WM_KEYDOWN;
+WPARAM exit_wparam = 0;
+
+// Sends the system commands a saver swallows, then the message that must end it.
+void CALLBACK poke_saver(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    fullscreen_surfaces_seen = display_surface_count;
+    if (display_surface_count < 1) {
+        return;
+    }
+    HWND window = display_surfaces[0].window;
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE | 2, 0);
+    SendMessageW(window, WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+    still_running_after_swallowed = IsWindow(window) && !exit_state.quit_requested;
+    SendMessageW(window, exit_message, exit_wparam, 0);
+}
+
+struct HostFullscreen : HostRegistry {
+    void SetUp() override {
+        HostRegistry::SetUp();
+        put_number(L"Weather", 0);  // no network from a test
+        fullscreen_surfaces_seen = 0;
+        still_running_after_swallowed = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(HostFullscreen, each_ending_message_ends_the_run_and_frees_every_display) {
+    const UINT endings[] = {WM_KEYDOWN, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_MOUSEWHEEL, WM_DISPLAYCHANGE, WM_CLOSE};
+    for (UINT message : endings) {
+        exit_message = message;
+        SetTimer(nullptr, 0, 200, poke_saver);
+        EXPECT_EQ(run_fullscreen(), 0) << message;
+        EXPECT_GE(fullscreen_surfaces_seen, 1) << message;
+        EXPECT_EQ(still_running_after_swallowed, 1) << message;
+        EXPECT_EQ(display_surface_count, 0) << message;
+        EXPECT_TRUE(exit_state.quit_requested) << message;
+    }
+}
+
+TEST_F(HostFullscreen, a_second_run_while_one_is_active_ends_at_once) {
+    HANDLE other = CreateMutexW(nullptr, TRUE, L"Local\\LumbrelleScreenSaver");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(run_fullscreen(), 0);
+    EXPECT_EQ(display_surface_count, 0);
+    CloseHandle(other);
+    // With the other run gone, a run starts (and ends on a key).
+    exit_message = WM_KEYDOWN;
+    SetTimer(nullptr, 0, 200, poke_saver);
+    EXPECT_EQ(run_fullscreen(), 0);
+    EXPECT_GE(fullscreen_surfaces_seen, 1);
+}
