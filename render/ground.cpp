@@ -35,18 +35,24 @@ static uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
 }
 
 // Soil with specks in 9-row bands; the bands run on through the ground line
-// without a seam because they are counted by floor division.
-static uint32_t soil_rgb(const BiomePalette& p, int wx, int depth) {
+// without a seam because they are counted by floor division. The shade is
+// 0 for plain soil, 1 for a dark speck and 2 for a light one.
+static int soil_shade(int wx, int depth) {
     const int b = floor_div(depth, 9);
     const int m = depth - 9 * b;
     const uint32_t q = ((uint32_t)wx + 8u * (uint32_t)b) & 15u;
     switch (m) {
-        case 1: return (q == 5 || q == 6) ? p.soil_dark : p.soil;
-        case 2: case 3: return (q == 10 || q == 11) ? p.soil_light : p.soil;
-        case 4: case 5: return (q >= 1 && q <= 3) ? p.soil_light : p.soil;
-        case 6: case 7: return (q == 14 || q == 15) ? p.soil_dark : p.soil;
-        default: return p.soil;
+        case 1: return (q == 5 || q == 6) ? 1 : 0;
+        case 2: case 3: return (q == 10 || q == 11) ? 2 : 0;
+        case 4: case 5: return (q >= 1 && q <= 3) ? 2 : 0;
+        case 6: case 7: return (q == 14 || q == 15) ? 1 : 0;
+        default: return 0;
     }
+}
+
+static uint32_t soil_rgb(const BiomePalette& p, int wx, int depth) {
+    const uint32_t shades[3] = {p.soil, p.soil_dark, p.soil_light};
+    return shades[soil_shade(wx, depth)];
 }
 
 // Rock strata: the soil darkens with depth and turns toward the stone colour
@@ -80,16 +86,45 @@ uint32_t sample_ground_rgb(const World* world, int wx, int top, int s) {
     return apply_strata(soil_rgb(world->palette, wx, depth), depth);
 }
 
+// The soil of one row under its strata, by world column & 15: the specks
+// repeat every 16 columns and everything else depends on the row alone.
+static void soil_row_rgb(const BiomePalette& p, int depth, uint32_t row[16]) {
+    const uint32_t shades[3] = {apply_strata(p.soil, depth), apply_strata(p.soil_dark, depth),
+                                apply_strata(p.soil_light, depth)};
+    for (int k = 0; k < 16; ++k) row[k] = shades[soil_shade(k, depth)];
+}
+
+// Columns drawn together: their surface rows are kept on the stack.
+static const int32_t GROUND_CHUNK = 512;
+
 void draw_ground_section(World* world) {
     const int32_t width = world->width, height = world->height, offset = world->view_offset_y;
+    const int32_t g = world->ground_row;
     const int32_t c0 = world_column(world->camera_x);
-    for (int32_t x = 0; x < width; ++x) {
-        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
-        const int32_t top = world->ground_row - sample_terrain_height(world, wx);
-        int32_t y = top > -offset ? top : -offset;
-        if (y + offset >= height) continue;
-        uint32_t* pixel = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x;
-        for (; y + offset < height; ++y, pixel += width) *pixel = sample_ground_rgb(world, wx, top, y - top);
+    TerrainWalk walk = start_terrain_walk(world);
+    int32_t tops[GROUND_CHUNK];
+    // Row by row over a chunk of columns, so each row's soil colours are
+    // worked out once; below the five surface rows a pixel's colour depends
+    // only on its row and its column & 15.
+    for (int32_t x0 = 0; x0 < width; x0 += GROUND_CHUNK) {
+        const int32_t count = width - x0 < GROUND_CHUNK ? width - x0 : GROUND_CHUNK;
+        int32_t highest = INT32_MAX;
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)(x0 + i));
+            tops[i] = g - walk_terrain_height(&walk, wx);
+            if (tops[i] < highest) highest = tops[i];
+        }
+        for (int32_t y = highest > -offset ? highest : -offset; y + offset < height; ++y) {
+            uint32_t soil[16];
+            soil_row_rgb(world->palette, y - g, soil);
+            uint32_t* row = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x0;
+            for (int32_t i = 0; i < count; ++i) {
+                const int32_t s = y - tops[i];
+                if (s < 0) continue;
+                const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)(x0 + i));
+                row[i] = s <= 4 ? sample_ground_rgb(world, wx, tops[i], s) : soil[wx & 15];
+            }
+        }
     }
 }
 
@@ -130,10 +165,11 @@ static void draw_street_lamp(World* world, int64_t n, int32_t c0, float darkness
 void draw_road(World* world) {
     if (!world->road_active) return;
     const int32_t c0 = world_column(world->camera_x);
+    TerrainWalk walk = start_terrain_walk(world);
     for (int32_t x = 0; x < world->width; ++x) {
         const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
         if (span_fade(wx, world->road_start_x, world->road_end_x) < 0.5f) continue;
-        const int top = world->ground_row - sample_terrain_height(world, wx);
+        const int top = world->ground_row - walk_terrain_height(&walk, wx);
         plot_pixel(world, x, top, 0x9AA0AE);
         plot_pixel(world, x, top + 1, 0x565B6A);
         plot_pixel(world, x, top + 2, (wx & 8) == 0 ? 0xFFD23F : 0x565B6A);
@@ -151,10 +187,11 @@ void draw_dirt_path(World* world) {
     if (!world->hills_active) return;
     const int32_t c0 = world_column(world->camera_x);
     const uint32_t key = hash_key(world->hills_seed, 0x7A11);
+    TerrainWalk walk = start_terrain_walk(world);
     for (int32_t x = 0; x < world->width; ++x) {
         const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
         if (span_fade(wx, world->hills_start_x, world->hills_end_x) < 0.55f) continue;
-        const int top = world->ground_row - sample_terrain_height(world, wx);
+        const int top = world->ground_row - walk_terrain_height(&walk, wx);
         plot_pixel(world, x, top, 0xE4CC98);
         plot_pixel(world, x, top + 1, 0xD0B07A);
         plot_pixel(world, x, top + 2, (wx & 0x18) == 8 ? 0x9A7A48 : 0xB89A66);

@@ -29,6 +29,36 @@ static int32_t column_at(int32_t c0, int x) {
 
 static uint32_t lighten(uint32_t c, float f) { return mix_rgb(c, 0xFFFFFF, f); }
 
+// Values of one shimmer wave by its integer step (column plus or minus a row
+// count): neighbouring columns meet the same steps a few rows apart, so each
+// sine is taken once a frame. Direct-mapped; a clash only recomputes.
+static const int WAVE_SLOTS = 1024;
+struct WaveCache {
+    int64_t step[WAVE_SLOTS];
+    float value[WAVE_SLOTS];
+};
+
+static void clear_waves(WaveCache* cache) {
+    for (int i = 0; i < WAVE_SLOTS; ++i) cache->step[i] = INT64_MIN;  // no step is this low
+}
+
+// sinf(step * frequency + phase), as the shimmer has always computed it.
+static float wave_at(WaveCache* cache, int64_t step, float frequency, float phase) {
+    const int slot = (int)((uint64_t)step & (uint64_t)(WAVE_SLOTS - 1));
+    if (cache->step[slot] != step) {
+        cache->step[slot] = step;
+        cache->value[slot] = sinf((float)step * frequency + phase);
+    }
+    return cache->value[slot];
+}
+
+// Colour of the water body in a 5-row band below the water line.
+static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t water, uint32_t deep) {
+    float f = (float)(5 * band) / (0.46f * h);
+    f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+    return f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
+}
+
 void draw_lake_water(World* world) {
     if (!world->lake_active) return;
     const int32_t c0 = world_column(world->camera_x);
@@ -41,10 +71,17 @@ void draw_lake_water(World* world) {
     const uint32_t deep = mix_rgb(scale_rgb(water, 0.38f), DEEP_TINT, 0.45f);
     const int32_t first_visible = -world->view_offset_y;
     const int32_t buffer_end = world->height - world->view_offset_y;
+    TerrainWalk walk = start_terrain_walk(world);
+    WaveCache waves_a, waves_b;
+    clear_waves(&waves_a);
+    clear_waves(&waves_b);
+    // Band colours of the first rows, shared by every column; deeper bands are mixed as met.
+    uint32_t band_colours[32];
+    for (int32_t i = 0; i < 32; ++i) band_colours[i] = water_band_rgb(i, h, shallow, water, deep);
 
     for (int x = 0; x < world->width; ++x) {
         const int32_t wx = column_at(c0, x);
-        const int32_t bed = g - sample_terrain_height(world, wx);
+        const int32_t bed = g - walk_terrain_height(&walk, wx);
         if (bed <= g || bed <= first_visible) continue;
         const int32_t end = bed < buffer_end ? bed : buffer_end;
         int32_t band = -1;  // the colour changes only every 5 rows
@@ -56,18 +93,16 @@ void draw_lake_water(World* world) {
             const int32_t d = y - g;
             if (d / 5 != band) {
                 band = d / 5;
-                float f = (float)(5 * band) / (0.46f * h);
-                f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-                body = f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
+                body = band < 32 ? band_colours[band] : water_band_rgb(band, h, shallow, water, deep);
             }
             uint32_t c = body;
             if (d / 3 != wave_a_row) {
                 wave_a_row = d / 3;
-                wave_a = sinf((float)((int64_t)wx + wave_a_row) * 0.075f + 0.35f * t);
+                wave_a = wave_at(&waves_a, (int64_t)wx + wave_a_row, 0.075f, 0.35f * t);
             }
             if (d / 4 != wave_b_row) {
                 wave_b_row = d / 4;
-                wave_b = sinf((float)((int64_t)wx - wave_b_row) * 0.031f + 0.17f * t);
+                wave_b = wave_at(&waves_b, (int64_t)wx - wave_b_row, 0.031f, 0.17f * t);
             }
             const float p = wave_a * wave_b;
             if (p > 0.25f) {
@@ -174,6 +209,9 @@ static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, 
     if ((((int64_t)i + v) & 3) == 0) plot_pixel(world, x, g + 2, 0x86B4D4);
 }
 
+// Columns whose tint is laid row by row together: their bed rows sit on the stack.
+static const int SURFACE_CHUNK = 512;
+
 void draw_lake_surface(World* world) {
     if (!world->lake_active) return;
     const int32_t c0 = world_column(world->camera_x);
@@ -194,20 +232,43 @@ void draw_lake_surface(World* world) {
     const int32_t buffer_end = world->height - world->view_offset_y;
     const float deep_rows = 0.4f * h;
 
-    for (int x = 0; x < world->width; ++x) {
-        const int32_t wx = column_at(c0, x);
-        const int32_t bed = g - sample_terrain_height(world, wx);
-        if (bed <= g) continue;
-        // Everything under the water line, the hero included, tends toward the deep colour.
-        const int32_t end = bed < buffer_end ? bed : buffer_end;
+    TerrainWalk walk = start_terrain_walk(world);
+    int32_t beds[SURFACE_CHUNK];
+    for (int x0 = 0; x0 < world->width; x0 += SURFACE_CHUNK) {
+        const int count = world->width - x0 < SURFACE_CHUNK ? world->width - x0 : SURFACE_CHUNK;
+        int32_t deepest = INT32_MIN;
+        for (int i = 0; i < count; ++i) {
+            beds[i] = g - walk_terrain_height(&walk, column_at(c0, x0 + i));
+            if (beds[i] > deepest) deepest = beds[i];
+        }
+        // Everything under the water line, the hero included, tends toward the
+        // deep colour; the strength depends on the row alone, so rows go outside.
+        const int32_t end = deepest < buffer_end ? deepest : buffer_end;
         for (int32_t y = g + 1 > first_visible ? g + 1 : first_visible; y < end; ++y) {
             int a = (int)((float)((y - g) * 80) / deep_rows);
             a = (a < 80 ? a : 80) + 38;
-            blend_pixel(world, x, y, tint, a);
+            // Rows between first_visible and buffer_end lie inside the buffer.
+            uint32_t* row = world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
+            // Water rows are mostly one colour: the last blend is kept for the next pixel.
+            uint32_t last_in = 0, last_out = blend_rgb(0, tint, a);
+            for (int i = 0; i < count; ++i) {
+                if (y >= beds[i]) continue;
+                if (row[i] != last_in) {
+                    last_in = row[i];
+                    last_out = blend_rgb(last_in, tint, a);
+                }
+                row[i] = last_out;
+            }
         }
-        plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
-        if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
-        if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);
+        // The water line, its glints and any ice touch only their own column, after its tint.
+        for (int i = 0; i < count; ++i) {
+            if (beds[i] <= g) continue;
+            const int x = x0 + i;
+            const int32_t wx = column_at(c0, x);
+            plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
+            if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
+            if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);
+        }
     }
 }
 

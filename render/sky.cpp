@@ -25,6 +25,19 @@ uint32_t sample_sky_rgb(World* world, float h) {
     return mix_rgb(p.sky_top, DEEP_SPACE, smoothstep_clamped(t));
 }
 
+// Fills a row with a pattern repeating every 4 columns; four stores a step
+// let the compiler write them as one.
+static void fill_row_pattern(uint32_t* row, int32_t width, const uint32_t pattern[4]) {
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        row[x] = pattern[0];
+        row[x + 1] = pattern[1];
+        row[x + 2] = pattern[2];
+        row[x + 3] = pattern[3];
+    }
+    for (; x < width; ++x) row[x] = pattern[x & 3];
+}
+
 void draw_sky_gradient(World* world) {
     const int32_t g = world->ground_row;
     const int32_t offset = world->view_offset_y;
@@ -49,15 +62,13 @@ void draw_sky_gradient(World* world) {
             c1 = sample_sky_rgb(world, (float)(g - ((i + 1) * band + band / 2)));
         }
         uint32_t* row = world->pixels + (size_t)r * (size_t)width;
-        if (k < band - 4 || c0 == c1) {
-            for (int32_t x = 0; x < width; ++x) row[x] = c0;
-            continue;
+        uint32_t pattern[4] = {c0, c0, c0, c0};
+        if (k >= band - 4 && c0 != c1) {
+            // One of the last four rows of the band: ordered dither toward the next band.
+            const float f = ((float)(k - (band - 4)) + 0.5f) * 0.25f;
+            for (int j = 0; j < 4; ++j) pattern[j] = f > (float)bayer_4x4[r & 3][j] / 16.0f ? c1 : c0;
         }
-        // One of the last four rows of the band: ordered dither toward the next band.
-        const float f = ((float)(k - (band - 4)) + 0.5f) * 0.25f;
-        uint32_t pattern[4];
-        for (int j = 0; j < 4; ++j) pattern[j] = f > (float)bayer_4x4[r & 3][j] / 16.0f ? c1 : c0;
-        for (int32_t x = 0; x < width; ++x) row[x] = pattern[x & 3];
+        fill_row_pattern(row, width, pattern);
     }
 }
 

@@ -11,7 +11,40 @@ static const float SPAN_RAMP = 48.0f;        // px of smoothstep ramp at each en
 
 static float smoothstep_unit(float x) { return x * x * (3.0f - 2.0f * x); }
 
-int sample_lake_depth(const World* world, int world_x) {
+static NoiseWalk start_noise(uint32_t key, float cell) {
+    NoiseWalk n{};
+    n.key = key;
+    n.cell = cell;
+    return n;
+}
+
+// value_noise(key, x, cell), with the cell's hashes reused while x stays in it.
+static float walk_noise(NoiseWalk* n, float x) {
+    const float q = x / n->cell;
+    const int32_t i = (int32_t)floorf(q);
+    const float t = q - (float)i;
+    if (!n->primed || i != n->i) {
+        n->primed = true;
+        n->i = i;
+        n->a = hash_unit(place_hash(n->key, i));
+        n->b = hash_unit(place_hash(n->key, (int32_t)((uint32_t)i + 1u)));
+    }
+    return n->a + (n->b - n->a) * (t * t * (3.0f - 2.0f * t));
+}
+
+TerrainWalk start_terrain_walk(const World* world) {
+    TerrainWalk w;
+    w.world = world;
+    w.hills_low = start_noise(hash_key(world->seed, 0x6E0D), 210.0f);
+    w.hills_high = start_noise(hash_key(world->seed, 0x77), 71.0f);
+    w.lake_coarse = start_noise(world->lake_seed * HASH_KEY_MULTIPLIER, 83.0f);
+    w.lake_fine = start_noise((world->lake_seed + 3u) * HASH_KEY_MULTIPLIER, 9.0f);
+    w.bumps = start_noise(hash_key(world->hills_seed, 0x51), 43.0f);
+    return w;
+}
+
+static int walk_lake_depth(TerrainWalk* walk, int world_x) {
+    const World* world = walk->world;
     if (!world->lake_active) return 0;
     const float x = (float)world_x;
     const float start = (float)world->lake_start_x;
@@ -19,18 +52,18 @@ int sample_lake_depth(const World* world, int world_x) {
     if (!(start < x && x < end)) return 0;
     const float g = fminf(1.0f, fminf(x - start, end - x) / LAKE_BED_SLOPE);
     const float edge = smoothstep_unit(g);
-    const float coarse = value_noise(world->lake_seed * HASH_KEY_MULTIPLIER, x, 83.0f);
-    const float fine = value_noise((world->lake_seed + 3u) * HASH_KEY_MULTIPLIER, x, 9.0f);
+    const float coarse = walk_noise(&walk->lake_coarse, x);
+    const float fine = walk_noise(&walk->lake_fine, x);
     const int depth = (int)(edge * ((0.3f * coarse + 0.7f) * world->lake_depth + 4.0f * (fine - 0.5f)));
     return depth > 0 ? depth : 0;
 }
 
-int sample_terrain_height(const World* world, int world_x) {
+int walk_terrain_height(TerrainWalk* walk, int world_x) {
+    const World* world = walk->world;
     const float x = (float)world_x;
 
     // Gentle noise hills of at most 12 px.
-    const float n = 0.65f * value_noise(hash_key(world->seed, 0x6E0D), x, 210.0f) +
-                    0.35f * value_noise(hash_key(world->seed, 0x77), x, 71.0f) - 0.32f;
+    const float n = 0.65f * walk_noise(&walk->hills_low, x) + 0.35f * walk_noise(&walk->hills_high, x) - 0.32f;
     int h = (int)(26.0f * n);
     if (h < 0) h = 0;
     if (h > 12) h = 12;
@@ -47,8 +80,8 @@ int sample_terrain_height(const World* world, int world_x) {
         }
         if (start < x && x < end) {
             const float e = fminf(x - start, end - x) / LAKE_SHORE_FADE;
-            if (e > 1.0f) h = -sample_lake_depth(world, world_x);
-            else if (e > 0.0f) h = (int)((1.0f - e) * (float)h) - sample_lake_depth(world, world_x);
+            if (e > 1.0f) h = -walk_lake_depth(walk, world_x);
+            else if (e > 0.0f) h = (int)((1.0f - e) * (float)h) - walk_lake_depth(walk, world_x);
         }
     }
 
@@ -74,10 +107,20 @@ int sample_terrain_height(const World* world, int world_x) {
                     world->hills_amplitude * 0.5f *
                         (sinf(6.28318f * x / world->hills_wavelength + world->hills_phase) + 1.0f) +
                     2.0f;
-                const float bumps = 3.0f * value_noise(hash_key(world->hills_seed, 0x51), x, 43.0f);
+                const float bumps = 3.0f * walk_noise(&walk->bumps, x);
                 h = (int)floorf((wave + bumps) * s + (1.0f - s) * (float)h + 0.5f);
             }
         }
     }
     return h;
+}
+
+int sample_lake_depth(const World* world, int world_x) {
+    TerrainWalk walk = start_terrain_walk(world);
+    return walk_lake_depth(&walk, world_x);
+}
+
+int sample_terrain_height(const World* world, int world_x) {
+    TerrainWalk walk = start_terrain_walk(world);
+    return walk_terrain_height(&walk, world_x);
 }
