@@ -6,9 +6,11 @@
 #   lumbrelle_start_xvfb [geometry] [extra Xvfb args...]
 #                              start an Xvfb on a free display from :77 up,
 #                              export DISPLAY; stopped by lumbrelle_cleanup
+#   lumbrelle_prefix_ready     true if the prefix exists with current settings
 #   lumbrelle_ensure_prefix    create the Wine prefix once (needs a display)
 #   lumbrelle_start_wineserver keep one persistent wineserver for our prefix
-#   lumbrelle_cleanup          stop what this shell started, by PID
+#   lumbrelle_cleanup          stop what this shell started (Xvfb by PID; our
+#                              wineserver with `wineserver -k` for our prefix)
 #   lumbrelle_install_cleanup_trap   run lumbrelle_cleanup on exit
 
 LUMBRELLE_ROOT="${LUMBRELLE_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
