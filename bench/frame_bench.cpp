@@ -13,7 +13,23 @@ enum Scene {
     SCENE_WALK_AT_NIGHT,
     SCENE_HIGH_FLIGHT,
     SCENE_FIREWORKS,
+    SCENE_BOAT_CROSSING,
+    SCENE_SWIM,
+    SCENE_SUBMARINE,
+    SCENE_DRILL_TUNNEL,
+    SCENE_ROAD_TRIP,
 };
+
+// Starts an activity and runs on until it reaches the given phase (or gives up
+// after two simulated minutes), then a little further so it is under way.
+void run_into_phase(World* world, unsigned activity, unsigned phase) {
+    world_start_activity(world, activity);
+    for (int i = 0; i < 240; ++i) {
+        if (world->activity == activity && world->activity_phase == phase) break;
+        world_fast_forward(world, 0.5);
+    }
+    world_fast_forward(world, 2.0);
+}
 
 // Builds a scene: a fixed clock, a forced holiday or activity, then a few
 // seconds run forward so everything is under way.
@@ -43,6 +59,21 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_holiday(world, HOLIDAY_NEW_YEARS_EVE);
             world_fast_forward(world, 3.0);
             break;
+        case SCENE_BOAT_CROSSING:
+            run_into_phase(world, ACTIVITY_BOAT, BOAT_PHASE_CRUISE);
+            break;
+        case SCENE_SWIM:
+            run_into_phase(world, ACTIVITY_SWIM, SWIM_PHASE_UNDERWATER);
+            break;
+        case SCENE_SUBMARINE:
+            run_into_phase(world, ACTIVITY_SUBMARINE, SUBMARINE_PHASE_CRUISE);
+            break;
+        case SCENE_DRILL_TUNNEL:
+            run_into_phase(world, ACTIVITY_DRILL, DRILL_PHASE_TUNNEL);
+            break;
+        case SCENE_ROAD_TRIP:
+            run_into_phase(world, ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE);
+            break;
     }
     return world;
 }
@@ -71,5 +102,10 @@ BENCHMARK_CAPTURE(frame, walk_by_day, SCENE_WALK_BY_DAY)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, walk_at_night, SCENE_WALK_AT_NIGHT)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, high_flight, SCENE_HIGH_FLIGHT)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, new_years_eve_fireworks, SCENE_FIREWORKS)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, boat_crossing, SCENE_BOAT_CROSSING)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, swim_under_water, SCENE_SWIM)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -39,10 +39,12 @@ WeatherIcon choose_weather_icon(int code, int is_day) {
 }
 
 int resolve_date_format(const World* world) {
-    // A forced value is the format + 1; anything that names no format forces nothing.
-    const int forced = world->forced_date_format;
-    int format = (forced >= 1 && forced <= DATE_FORMAT_COUNT) ? forced - 1 : world->panel_date_format;
-    if (format < 0 || format >= DATE_FORMAT_COUNT) format = DATE_FORMAT_DAY_MONTH;
+    // A forced value is the format + 1 and overrides the panel's own; a value
+    // that names no format (forced or not) shows the day and month. The
+    // subtraction runs in 64 bits so the lowest int cannot overflow.
+    const int32_t forced = world->forced_date_format;
+    const int64_t wanted = forced != 0 ? (int64_t)forced - 1 : (int64_t)world->panel_date_format;
+    int format = (wanted >= 0 && wanted < DATE_FORMAT_COUNT) ? (int)wanted : DATE_FORMAT_DAY_MONTH;
     // A clock that has not been read yet has no sensible year to show.
     const bool shows_year = format == DATE_FORMAT_MONTH_YEAR || format == DATE_FORMAT_LONG_MONTH_YEAR ||
                             format == DATE_FORMAT_LONG_DAY_MONTH_YEAR;

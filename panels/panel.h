@@ -14,9 +14,9 @@ enum PanelKind : int32_t {
 
 // Weather icon for a WMO weather code by day (is_day nonzero) or at night.
 WeatherIcon choose_weather_icon(int weather_code, int is_day);
-// The date format a date panel shows now: the forced one when it names a
-// format, else the panel's own; out-of-range values and, for the formats that
-// show the year, years before 2000 give the day-and-month format.
+// The date format a date panel shows now: the forced one when set, else the
+// panel's own; values that name no format and, for the formats that show the
+// year, years before 2000 give the day-and-month format.
 int resolve_date_format(const World* world);
 // Whether the temperature can be shown: finite, and its shown value (in the
 // chosen unit) within -999..999. Panels offer the weather only when it can.

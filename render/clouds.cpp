@@ -151,10 +151,12 @@ bool choose_firework_show(const World* world, FireworkShow* show) {
             *show = {6, 8, 1.15f};
             return true;
         case HOLIDAY_NEW_YEARS_EVE: {
-            // One launch slot until 18:00, then one more every 72 minutes.
-            float f = 1.0f - (float)seconds_to_midnight(world) / 21600.0f;
-            f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-            *show = {1 + (int)(5.0f * f), 8, 1.15f};
+            // One launch slot until 18:00, then one more every 72 minutes. Counted
+            // in whole seconds so each slot joins exactly on its minute (a float
+            // fraction rounds 19:12:00 and 20:24:00 down a slot).
+            const int s = seconds_to_midnight(world);
+            const int before = s < 21600 ? 21600 - s : 0;
+            *show = {1 + (5 * before) / 21600, 8, 1.15f};
             return true;
         }
         default:

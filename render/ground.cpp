@@ -12,7 +12,8 @@ float span_fade(int wx, double start, double end) {
     const float a = x - s, b = e - x;
     const float u = (a < b ? a : b) / 48.0f;
     if (u >= 1.0f) return 1.0f;
-    return (3.0f - 2.0f * u) * u * u;
+    // u squared first: the lamps' 0.98 test sits right on that rounding.
+    return (3.0f - 2.0f * u) * (u * u);
 }
 
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.

@@ -265,10 +265,11 @@ static void draw_planet(World* world, int64_t cell, int64_t scroll) {
         }
         case 3: {
             draw_shaded_disc(world, cx, cy, v + 11, BLUE_PLANET);
-            const float reach = (float)(v + 9) * 1.2f;
+            // Offset first, then stretched by 1.2: the other grouping rounds a few patches differently.
+            const float reach = (float)(v + 9);
             for (uint32_t m = 0; m < 4; ++m) {
-                const int dx = (int)((cell_draw_hashed(q, 10 + m) - 0.5f) * reach);
-                const int dy = (int)((cell_draw_hashed(q, 20 + m) - 0.5f) * reach);
+                const int dx = (int)((cell_draw_hashed(q, 10 + m) - 0.5f) * reach * 1.2f);
+                const int dy = (int)((cell_draw_hashed(q, 20 + m) - 0.5f) * reach * 1.2f);
                 if (dx * dx + dy * dy >= (v + 7) * (v + 7)) continue;
                 fill_disc(world, cx - 2 + dx, cy - 2 + dy, (int)(3.0f * cell_draw_hashed(q, 30 + m)) + 2, 0x4FB84A);
             }

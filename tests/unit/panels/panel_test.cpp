@@ -159,15 +159,17 @@ TEST(PanelDate, heights_by_scale_are_11_14_and_21) {
     }
 }
 
-TEST(PanelDate, forced_format_overrides_and_one_beyond_its_range_forces_nothing) {
+TEST(PanelDate, forced_format_overrides_and_one_beyond_its_range_shows_day_and_month) {
     struct Case {
         int forced, own;
         const char* text;
     };
+    // Any nonzero forced value overrides the panel's own format; one that names
+    // no format shows the day and month, as an own format out of range does.
     const Case cases[] = {
-        {3, 0, "25 WEDNESDAY/DECEMBER"}, {1, 4, "25 WED/DEC"},        {5, 0, "25 WEDNESDAY/DEC 2024"},
-        {6, 2, "25 WEDNESDAY/DECEMBER"}, {INT_MAX, 1, "25 DEC/2024"}, {INT_MIN, 3, "25 DECEMBER/2024"},
-        {-4, 99, "25 WED/DEC"},
+        {3, 0, "25 WEDNESDAY/DECEMBER"}, {1, 4, "25 WED/DEC"},       {5, 0, "25 WEDNESDAY/DEC 2024"},
+        {6, 2, "25 WED/DEC"},            {INT_MAX, 1, "25 WED/DEC"}, {INT_MIN, 3, "25 WED/DEC"},
+        {-4, 2, "25 WED/DEC"},           {0, 3, "25 DECEMBER/2024"}, {-4, 99, "25 WED/DEC"},
     };
     for (const Case& c : cases) {
         WorldPtr w = make_panel_world();

@@ -8,6 +8,7 @@
 #include "panels/panel.h"
 #include "panels/panels.h"
 #include "support/text_reader.h"
+#include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"
 
@@ -209,4 +210,50 @@ TEST(PanelSlots, every_view_draws_inside_the_buffer) {
             EXPECT_LT(w->panel_scheme, 24);
         }
     }
+}
+
+TEST(PanelSlots, slot_values_come_from_their_salted_hashes) {
+    // Salts, keys and thresholds written out from the slot layout, so a wrong
+    // salt or a swapped draw changes what a slot shows.
+    for (uint32_t world_seed : {1u, 42u, 0xDEADBEEFu}) {
+        WorldPtr w = make_slot_world(world_seed);
+        const uint32_t seed = w->seed;
+        const uint32_t scheme_key = (seed ^ 0xAB10u) * 0x9E3779B1u;
+        const int strides[4] = {5, 7, 11, 13};
+        const int stride = strides[lowbias32(scheme_key ^ 0xDBB176E9u) & 3u];
+        const int base = (int)(lowbias32(scheme_key ^ 0x4E623FBEu) % 24u);
+        for (int32_t s = -40; s <= 40; ++s) {
+            PanelSlot slot;
+            compute_panel_slot(w.get(), s, 0, &slot);
+            const uint32_t h = chain_hash((seed ^ 0x1AF0u) * 0x9E3779B1u, s);
+            EXPECT_EQ(slot.slot_hash, h);
+            EXPECT_EQ(slot.pick, hash_unit(place_hash((seed ^ 0x1AF0u) * 0x9E3779B1u, s)));
+            const float j = hash_unit(lowbias32(h * 0x9E3779B1u + 0x0CFADA3Du));
+            EXPECT_EQ(slot.jitter, (int32_t)((j - 0.5f) * 40.0f));
+
+            const int wobble = (int)(chain_hash((seed ^ 0xB1D2u) * 0x9E3779B1u, s) % 3u);
+            EXPECT_EQ(choose_slot_scheme(w.get(), s), (((base + wobble + stride * s) % 24) + 24) % 24) << s;
+
+            const uint32_t d = chain_hash((seed ^ 0x716Eu) * 0x9E3779B1u, s) % 100u;
+            const int format = d < 28 ? 0 : d < 46 ? 1 : d < 68 ? 2 : d < 86 ? 3 : 4;
+            EXPECT_EQ(choose_slot_date_format(w.get(), s), format) << s;
+        }
+    }
+}
+
+TEST(PanelSlots, signpost_keeps_out_of_a_lake_bed) {
+    WorldPtr w = make_slot_world();
+    const int32_t s = find_signpost_slot(w.get());
+    ASSERT_GE(s, 0);
+    PanelSlot slot;
+    compute_panel_slot(w.get(), s, 0, &slot);
+    w->lake_active = 1;
+    w->pier_length = 0;
+    w->lake_depth = 30.0f;
+    w->lake_start_x = slot.centre_x - 150.0;
+    w->lake_end_x = slot.centre_x + 150.0;
+    ASSERT_LT(sample_terrain_height(w.get(), slot.centre_x), 0);
+    compute_panel_slot(w.get(), s, 0, &slot);
+    EXPECT_FLOAT_EQ(slot.pick, 0.90f);
+    EXPECT_EQ(slot.carrier, CARRIER_BIRD_FLOCK);
 }

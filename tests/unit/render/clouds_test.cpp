@@ -89,7 +89,9 @@ TEST(Fireworks, draw_in_screen_space_and_restore_the_view_offset) {
 TEST(FireworkShow, new_years_eve_adds_launch_slots_toward_midnight) {
     struct Case {
         int hour, minute, second, count;
-    } cases[] = {{12, 0, 0, 1}, {17, 59, 59, 1}, {19, 12, 1, 2}, {23, 30, 0, 5}, {23, 59, 59, 5}, {0, 0, 0, 1}};
+    } cases[] = {{12, 0, 0, 1},  {17, 59, 59, 1}, {18, 0, 0, 1},  {19, 11, 59, 1}, {19, 12, 0, 2},
+                   {19, 12, 1, 2}, {20, 24, 0, 3},  {21, 36, 0, 4}, {22, 47, 59, 4}, {22, 48, 0, 5},
+                   {23, 30, 0, 5}, {23, 59, 59, 5}, {0, 0, 0, 1}};
     for (const Case& c : cases) {
         World w{};
         w.holiday_mode = HOLIDAY_NEW_YEARS_EVE;

@@ -119,6 +119,19 @@ TEST(Road, lamps_stand_only_well_inside_and_light_up_in_the_dark) {
     EXPECT_EQ(near_end.at(180, top180 - 10), primitive_canvas::SENTINEL);
 }
 
+TEST(Road, span_fade_squares_the_distance_before_the_ease) {
+    // 43.966186 px inside the start: with u squared first the fade is just
+    // 0.98, so a lamp may stand there; squaring in the other order falls a
+    // hair short of it.
+    const double start = 56.0338134765625;
+    EXPECT_GE(span_fade(100, start, 1000.0), 0.98f);
+    // Ends are strict and the middle is flat.
+    EXPECT_EQ(span_fade(56, 56.0, 1000.0), 0.0f);
+    EXPECT_EQ(span_fade(1000, 56.0, 1000.0), 0.0f);
+    EXPECT_EQ(span_fade(80, 56.0, 1000.0), 0.5f);
+    EXPECT_EQ(span_fade(500, 56.0, 1000.0), 1.0f);
+}
+
 TEST(DirtPath, lies_only_over_the_hills_span) {
     Canvas c(200, 120);
     World* w = c.get();

@@ -149,6 +149,42 @@ TEST_F(FrameTest, every_pixel_is_painted_at_any_view_offset) {
     }
 }
 
+TEST_F(FrameTest, every_pixel_is_painted_on_the_lake_the_road_and_in_the_tunnel) {
+    // The lake bed, the road span and the drilled tunnel each reshape the
+    // ground; each activity is run until the hero is in the middle of it.
+    struct Case {
+        unsigned activity;
+        uint32_t phase;
+    } cases[] = {{ACTIVITY_BOAT, BOAT_PHASE_CRUISE},
+                 {ACTIVITY_SWIM, SWIM_PHASE_UNDERWATER},
+                 {ACTIVITY_SUBMARINE, SUBMARINE_PHASE_CRUISE},
+                 {ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE},
+                 {ACTIVITY_DRILL, DRILL_PHASE_TUNNEL}};
+    const uint32_t sentinel = 0xFF01FF;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.activity);
+        World* w = world_create(320, 180, 0xC0FFEEu);
+        ASSERT_NE(w, nullptr);
+        world_set_fixed_clock(w, 12, 0, 0, 6, 5, 15);
+        world_step(w, 1.0 / 30.0);
+        world_start_activity(w, c.activity);
+        for (int i = 0; i < 240 && !(w->activity == c.activity && w->activity_phase == c.phase); ++i)
+            world_fast_forward(w, 0.5);
+        EXPECT_EQ(w->activity_phase, c.phase);
+        world_fast_forward(w, 1.0);
+        for (int32_t offset : {0, 221, -88, w->view_offset_y}) {
+            SCOPED_TRACE(offset);
+            std::fill(w->pixels, w->pixels + 320 * 180, sentinel);
+            w->view_offset_y = offset;
+            world_render(w);
+            int left = 0;
+            for (int i = 0; i < 320 * 180; ++i) left += w->pixels[i] == sentinel;
+            EXPECT_EQ(left, 0);
+        }
+        world_destroy(w);
+    }
+}
+
 TEST_F(FrameTest, two_renders_without_a_step_are_identical) {
     world_force_holiday(world, HOLIDAY_NEW_YEARS_EVE);
     world_step(world, 1.0 / 30.0);
