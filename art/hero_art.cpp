@@ -92,17 +92,19 @@ static const char* const wing_c_rows[] = {
 const RowSprite sprite_wing_c = {10, wing_c_rows};
 
 // --- flying car --------------------------------------------------------------
-// Open cockpit in columns 8 to 19 where the seated hero shows; tail fin left,
-// raked windscreen and headlight right.
+// A rounded roofless tub: the seated hero shows above the door line, between
+// the rear deck with its tail fin and the raked windscreen on the hood. The
+// wheel arches (columns 4 to 9 and 19 to 24) are where the small wheels roll
+// on the ground; in the air the jets hang below them.
 static const char* const flying_car_rows[] = {
-    "TT..................Ws.......",
-    "TTT..................Ws......",
-    "TTTT..................Ws.....",
-    "TTTTTTTT............TTTTTTT..",
-    "TTTTTTTTTTTTTTTTTTTTTTTTTTTT.",
+    ".TT...................Ws.....",
+    ".TTT..................Wss....",
+    "..TTTTT..............TWsssT..",
+    ".TTTTTTTTT.........TTTTTTTTT.",
     "TTTTTTTTTTTTTTTTTTTTTTTTTTTTy",
-    ".UUUUUUUUUUUUUUUUUUUUUUUUUUU.",
-    "..WWWWWWWWWWWWWWWWWWWWWWWWW..",
+    "TUUUUUUUUUUUUUUUUUUUUUUUUUUUT",
+    ".UUU......UUUUUUUUU......UUU.",
+    "..WW......WWWWWWWWW......WW..",
 };
 const RowSprite sprite_flying_car = {8, flying_car_rows};
 
@@ -174,11 +176,11 @@ const RowSprite sprite_rocket_flame_long = {7, rocket_flame_long_rows};
 // --- jetpack -----------------------------------------------------------------
 static const char* const jetpack_rows[] = {
     ".SSS.",
-    "SWWWS",
+    "SWSSS",
+    "SWSSS",
     "SRRRS",
-    "SWWWS",
-    "SSSSS",
-    "SSSSS",
+    "SRRRS",
+    "SWSSS",
     ".ZZZ.",
 };
 const RowSprite sprite_jetpack = {7, jetpack_rows};

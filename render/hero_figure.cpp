@@ -131,7 +131,10 @@ void draw_iridescent_sprite(World* world, const char* const* rows, int row_count
     const float base_hue = 0.085f * t + 0.045f;
     const bool glitch = fmodf(t, 7.3f) < 0.17f;
     // The glitch pattern changes 24 times a second; only the low 32 bits count.
-    const uint32_t n = glitch ? (uint32_t)(uint64_t)(int64_t)(24.0f * t) : 0u;
+    // A float past 2^63 is a multiple of 2^40, so its low 32 bits are zero and
+    // it need not go through a conversion that would overflow.
+    const float ticks = 24.0f * t;
+    const uint32_t n = (glitch && ticks > -9.2e18f && ticks < 9.2e18f) ? (uint32_t)(uint64_t)(int64_t)ticks : 0u;
 
     for (int i = 0; i < row_count; ++i) {
         const char* row = rows[i];

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "art/hero_art.h"
 #include "primitive_canvas.h"
 #include "render/colour.h"
 #include "render/hero.h"
@@ -278,4 +280,42 @@ TEST(HeroPass, jetpack_exhaust_burns_in_the_air_and_during_take_off_only) {
         const int feet = (int)floorf(70.5f - k.altitude);
         EXPECT_EQ(canvas.at(X - 8, feet - 12 + 14) == 0xFF5A2Au, k.burns) << k.phase;
     }
+}
+
+// The hero pass places every piece by fixed offsets, so a redrawn sprite must
+// keep its size and its anchor cells.
+TEST(HeroArt, sprites_keep_the_sizes_and_anchors_the_hero_pass_places_them_by) {
+    struct SizeCase {
+        const RowSprite* sprite;
+        int width;
+        int rows;
+    };
+    const SizeCase cases[] = {
+        {&sprite_wing_a, 11, 10},          {&sprite_wing_b, 11, 10},
+        {&sprite_wing_c, 11, 10},          {&sprite_flying_car, 29, 8},
+        {&sprite_rocket, 16, 30},          {&sprite_rocket_flame_short, 16, 3},
+        {&sprite_rocket_flame_medium, 16, 5}, {&sprite_rocket_flame_long, 16, 7},
+        {&sprite_jetpack, 5, 7},
+    };
+    for (const SizeCase& c : cases) {
+        EXPECT_EQ(c.sprite->row_count, c.rows);
+        EXPECT_EQ(measure_sprite_width(c.sprite), c.width);
+    }
+    // Each wing's yellow root sits in column 10, against the hero's back.
+    for (const RowSprite* wing : {&sprite_wing_a, &sprite_wing_b, &sprite_wing_c}) {
+        bool root = false;
+        for (int r = 0; r < wing->row_count; ++r) root |= wing->rows[r][10] == 'Y';
+        EXPECT_TRUE(root);
+    }
+    // The porthole's navy rim spans rows 10 to 17 and nothing else.
+    for (int r = 0; r < sprite_rocket.row_count; ++r)
+        EXPECT_EQ(strchr(sprite_rocket.rows[r], 'N') != nullptr, r >= 10 && r <= 17) << "row " << r;
+}
+
+TEST(HeroArt, flying_car_leaves_the_seated_heros_eyes_and_mouth_showing) {
+    // The car's rows 0 to 2 lie over the figure's rows 5 to 7 (eyes, cheeks,
+    // mouth), the figure's columns 0 to 11 over the car's columns 8 to 19.
+    for (int fr = 5; fr <= 7; ++fr)
+        for (int fc : {3, 5, 6, 8})
+            EXPECT_EQ(sprite_flying_car.rows[fr - 5][fc + 8], '.') << "figure cell " << fr << "," << fc;
 }
