@@ -73,6 +73,15 @@ int fetch_url(const char* url, char* buffer, int capacity)
     if (request == nullptr) {
         goto close_handles;
     }
+    // A redirection is an answer other than 200 and fails like one; followed
+    // silently it would hand us some other page's body.
+    {
+        DWORD redirect_policy = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
+        if (!WinHttpSetOption(request, WINHTTP_OPTION_REDIRECT_POLICY, &redirect_policy,
+                              sizeof redirect_policy)) {
+            goto close_handles;
+        }
+    }
     if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
         !WinHttpReceiveResponse(request, nullptr)) {
         goto close_handles;

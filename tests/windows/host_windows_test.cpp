@@ -161,6 +161,93 @@ TEST_F(HostRegistry, the_client_area_is_the_layout_scaled_to_the_screen_dpi) {
     EXPECT_EQ(seen_client.bottom - seen_client.top, scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi));
 }
 
+namespace {
+
+// One control as the settings window really made it.
+struct SeenControl {
+    wchar_t class_name[16];
+    wchar_t text[200];
+    DWORD style;
+    RECT rect;  // in the settings window's client coordinates
+    int id;
+};
+
+SeenControl seen_controls[20];
+int seen_control_count = 0;
+
+void CALLBACK read_settings_controls(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (settings_window == nullptr) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    seen_control_count = 0;
+    // The first child is the first made; siblings follow in creation (tab) order.
+    for (HWND child = GetWindow(settings_window, GW_CHILD); child != nullptr && seen_control_count < 20;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        SeenControl& seen = seen_controls[seen_control_count++];
+        GetClassNameW(child, seen.class_name, 16);
+        GetWindowTextW(child, seen.text, 200);
+        seen.style = (DWORD)GetWindowLongPtrW(child, GWL_STYLE);
+        GetWindowRect(child, &seen.rect);
+        MapWindowPoints(nullptr, settings_window, reinterpret_cast<POINT*>(&seen.rect), 2);
+        seen.id = GetDlgCtrlID(child);
+    }
+    SendMessageW(settings_window, WM_COMMAND, IDCANCEL, 0);
+}
+
+}  // namespace
+
+TEST_F(HostRegistry, the_window_makes_its_fourteen_controls_in_order_at_their_places) {
+    struct Expected {
+        const wchar_t* class_name;
+        const wchar_t* text;
+        DWORD style;  // besides WS_CHILD | WS_VISIBLE
+        int x, y, width, height, id;
+    };
+    const Expected expected[] = {
+        {L"static", L"Pellix wanders an endless pixel world while the time, date and temperature drift by.", 0,
+         14, 12, 364, 32, 0},
+        {L"button", L"Show the temperature", BS_AUTOCHECKBOX | WS_TABSTOP, 14, 52, 364, 20, 101},
+        {L"static",
+         L"Looks up your approximate location from your IP address and fetches the weather from Open-Meteo "
+         L"about every 20 minutes. Nothing is saved. Turn this off for a fully offline saver.",
+         0, 32, 74, 346, 48, 0},
+        {L"button", L"Temperature units", BS_GROUPBOX, 14, 130, 178, 90, 0},
+        {L"button", L"Automatic", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 26, 150, 156, 20, 201},
+        {L"button", L"Fahrenheit (\u00B0F)", BS_AUTORADIOBUTTON, 26, 172, 156, 20, 202},
+        {L"button", L"Celsius (\u00B0C)", BS_AUTORADIOBUTTON, 26, 194, 156, 20, 203},
+        {L"button", L"Clock", BS_GROUPBOX, 200, 130, 178, 90, 0},
+        {L"button", L"Automatic", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 212, 150, 156, 20, 211},
+        {L"button", L"12-hour", BS_AUTORADIOBUTTON, 212, 172, 156, 20, 212},
+        {L"button", L"24-hour", BS_AUTORADIOBUTTON, 212, 194, 156, 20, 213},
+        {L"static", L"Automatic follows your Windows regional settings.", 0, 14, 230, 364, 18, 0},
+        {L"button", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 218, 262, 76, 26, IDOK},
+        {L"button", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 302, 262, 76, 26, IDCANCEL},
+    };
+    HDC screen = GetDC(nullptr);
+    const int dpi = settings_dpi(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    seen_control_count = 0;
+    SetTimer(nullptr, 0, 50, read_settings_controls);
+    run_settings_dialog(nullptr);
+    ASSERT_EQ(seen_control_count, 14);
+    // Only the bits this window sets: the button type, the group and tab stops.
+    const DWORD compared = 0xF | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE;
+    for (int i = 0; i < 14; ++i) {
+        const Expected& e = expected[i];
+        const SeenControl& seen = seen_controls[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(_wcsicmp(seen.class_name, e.class_name), 0);
+        EXPECT_STREQ(seen.text, e.text);
+        EXPECT_EQ(seen.style & compared, e.style | WS_CHILD | WS_VISIBLE);
+        EXPECT_EQ(seen.rect.left, MulDiv(e.x, dpi, 96));
+        EXPECT_EQ(seen.rect.top, MulDiv(e.y, dpi, 96));
+        EXPECT_EQ(seen.rect.right - seen.rect.left, MulDiv(e.width, dpi, 96));
+        EXPECT_EQ(seen.rect.bottom - seen.rect.top, MulDiv(e.height, dpi, 96));
+        EXPECT_EQ(seen.id, e.id);
+    }
+}
+
 // ---- preview ----------------------------------------------------------------
 
 namespace {

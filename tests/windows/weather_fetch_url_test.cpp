@@ -153,6 +153,17 @@ TEST_F(WeatherFetchUrlServed, any_status_but_200_fails)
     EXPECT_EQ(fetch_https("/nothing-at-all", &buffer, 64), -1);
 }
 
+TEST_F(WeatherFetchUrlServed, redirection_fails_even_to_a_page_that_answers_200)
+{
+    // The target alone is fine, so only the redirection can make the call fail.
+    std::vector<char> buffer;
+    ASSERT_EQ(fetch_https("/text/hello", &buffer, 64), 11);
+    EXPECT_EQ(fetch_https("/redirect", &buffer, 64), -1);
+    EXPECT_EQ(buffer[0], '\0');
+    char plain[64];
+    EXPECT_EQ(fetch_url(local_url("http", http_port, "/redirect").c_str(), plain, (int)sizeof plain), -1);
+}
+
 struct SizeCase {
     int body;
     int capacity;

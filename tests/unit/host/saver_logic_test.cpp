@@ -38,6 +38,12 @@ TEST(HostCommandLine, every_form_windows_and_users_give_picks_its_run) {
         {L"7", SAVER_MODE_SETTINGS, 0},
         {L"settings", SAVER_MODE_SETTINGS, 0},
         {L"\"/s\"", SAVER_MODE_SETTINGS, 0},
+        // Only blanks and tabs are skipped: any other control character is no option.
+        {L"\r/s", SAVER_MODE_SETTINGS, 0},
+        {L"\x01/s", SAVER_MODE_SETTINGS, 0},
+        {L"\n", SAVER_MODE_SETTINGS, 0},
+        // A colon before the letter is no letter of ours.
+        {L"/:s", SAVER_MODE_INSTALL_PROMPT, 0},
     };
     for (const Case& c : cases) {
         const SaverCommand command = parse_command_line(c.text);
