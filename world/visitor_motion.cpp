@@ -2,7 +2,6 @@
 // they drop, and when their slot is freed.
 #include <cstdint>
 #include <cmath>
-#include <cstring>
 
 #include "world/particles.h"
 #include "world/random.h"
@@ -11,7 +10,8 @@
 
 static const uint32_t fly_by_spark_colours[3] = {0xFFD23F, 0xD2B8FF, 0xFFFFFF};
 
-static void free_slot(Visitor* v) { memset(v, 0, sizeof *v); }
+// A slot is free as soon as its kind is 0; spawning clears the rest.
+static void free_slot(Visitor* v) { v->kind = VISITOR_NONE; }
 
 // Companions walk up to their place in line behind the hero, greet it with
 // hearts, walk along with a sway and little hops, then stay behind or run off.
@@ -19,13 +19,13 @@ static void free_slot(Visitor* v) { memset(v, 0, sizeof *v); }
 static bool move_companion(World* world, Visitor* v, int slot, float dt, int32_t sx) {
     const double place = (double)(-19 - (int)(v->random_bits & 3u) - 13 * slot);  // px behind the hero
     const double d = v->x - world->hero_x;
-    const float gap = (float)(place - d);
+    const double gap = place - d;
     switch (v->state) {
     case 0: {
-        float pull = 1.6f * gap;
-        pull = pull < -20.0f ? -20.0f : (pull > 42.0f ? 42.0f : pull);
-        v->vx = pull + world->hero_speed;
-        if (fabsf(gap) < 3.0f && world->activity == ACTIVITY_WALK) {
+        double pull = 1.6 * gap;
+        pull = pull < -20.0 ? -20.0 : (pull > 42.0 ? 42.0 : pull);
+        v->vx = (float)(pull + (double)world->hero_speed);
+        if (fabs(gap) < 3.0 && world->activity == ACTIVITY_WALK) {
             v->state = 1;
             emit_hearts(world, v->x, world->hero_y - 4.0f, 4);
         }
@@ -33,7 +33,7 @@ static bool move_companion(World* world, Visitor* v, int slot, float dt, int32_t
         break;
     }
     case 1:
-        v->vx = (float)(2.0 * (5.0 * sin(0.7 * (double)v->age) + place - d)) + world->hero_speed;
+        v->vx = (float)(2.0 * (5.0 * sin(0.7 * (double)v->age) + place - d) + (double)world->hero_speed);
         v->lifetime -= dt;
         if (world->activity != ACTIVITY_WALK) v->state = 2;
         else if (v->lifetime <= 0.0f) v->state = 3;
@@ -176,10 +176,7 @@ static bool move_burrower(World* world, Visitor* v, float dt, int32_t sx) {
 // pulses and the whale breathes out bubbles.
 static bool move_lake_creature(World* world, Visitor* v, float dt, int32_t sx) {
     if (!world->lake_active || v->x < world->lake_start_x || v->x > world->lake_end_x) return false;
-    float step = v->vx * dt;
-    // The octopus's pulse is part of its swim, so the shore bounce holds it too.
-    if (v->kind == VISITOR_OCTOPUS) step += fmaxf(0.0f, sinf(2.6f * v->age)) * 2.0f * v->vx * dt;
-    v->x += (double)step;
+    v->x += (double)(v->vx * dt);
     const double east = world->lake_end_x - 60.0;
     const double west = world->lake_start_x + 60.0;
     if (v->x > east) {
@@ -218,6 +215,11 @@ static bool move_lake_creature(World* world, Visitor* v, float dt, int32_t sx) {
         if (target > deepest) target = deepest;
         v->y = water_line + v_depth + (target - v_depth) * fminf(5.0f * dt, 1.0f);
     }
+
+    // The octopus swims in pulses on top of its drift. The pulse comes after
+    // the shore check and may carry it a pixel or two past the turning point;
+    // the next step puts it back.
+    if (v->kind == VISITOR_OCTOPUS) v->x += (double)(fmaxf(0.0f, sinf(2.6f * v->age)) * 2.0f * v->vx * dt);
 
     if (v->kind == VISITOR_WHALE && sx >= -79 && sx < world->width + 20) {
         v->side -= dt;  // seconds to the next bubble

@@ -12,7 +12,8 @@ static const uint32_t companion_kinds[7] = {
     VISITOR_FOX, VISITOR_SLIME, VISITOR_ROBOT, VISITOR_TWIN, VISITOR_GOLDEN_DOG, VISITOR_SPOTTED_DOG, VISITOR_GREY_DOG,
 };
 
-static void free_slot(Visitor* v) { memset(v, 0, sizeof *v); }
+// A slot is free as soon as its kind is 0; the rest is cleared when it is taken again.
+static void free_slot(Visitor* v) { v->kind = VISITOR_NONE; }
 
 // Burrowers wait beyond the right edge, above or below the tunnel, and never
 // bunch up on top of one another.
@@ -113,8 +114,7 @@ static void place_sky_or_ground_visitor(World* world, Visitor* v, int32_t camera
     } else {
         const bool rightward = v->direction > 0;
         v->x = rightward ? (double)camera_column - 60.0 : (double)camera_column + (double)world->width + 60.0;
-        v->y = height_row;
-        v->bob_y = height_row;
+        v->y = height_row;  // the drawn row follows from the first move
         const float a = rng_draw(world);
         float speed = 0.0f;
         switch (kind) {
@@ -141,7 +141,7 @@ void spawn_visitor(World* world, unsigned kind) {
         }
     }
     if (!v) return;
-    free_slot(v);
+    memset(v, 0, sizeof *v);
     v->kind = kind;
     v->random_bits = rng_next(world);
     const int32_t camera_column = world_column(world->camera_x);

@@ -124,3 +124,36 @@ TEST(VisitorDrawing, every_drawn_kind_paints_something_near_its_place) {
         EXPECT_GT(changed(w.get()), 10) << kind;
     }
 }
+
+TEST(VisitorDrawing, every_visitor_sprite_has_its_drawn_size) {
+    struct Case {
+        const RowSprite* sprite;
+        int width;
+        int rows;
+    };
+    const Case cases[] = {
+        {&sprite_fox_a, 14, 9},         {&sprite_fox_b, 14, 9},          {&sprite_slime_a, 12, 8},
+        {&sprite_slime_b, 12, 8},       {&sprite_robot_a, 12, 12},       {&sprite_robot_b, 12, 12},
+        {&sprite_golden_dog_a, 14, 9},  {&sprite_golden_dog_b, 14, 9},   {&sprite_spotted_dog_a, 14, 9},
+        {&sprite_spotted_dog_b, 14, 9}, {&sprite_grey_dog_a, 14, 9},     {&sprite_grey_dog_b, 14, 9},
+        {&sprite_flame_face, 9, 10},    {&sprite_drop_face, 9, 10},      {&sprite_seed_face, 9, 10},
+        {&sprite_cloud_face, 9, 8},     {&sprite_moon_wizard, 25, 15},   {&sprite_dragon_wings_down, 32, 16},
+        {&sprite_dragon_wings_up, 32, 12}, {&sprite_flying_saucer, 22, 8}, {&sprite_heart_particle, 5, 4},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        for (int r = 0; r < c.sprite->row_count; ++r) {
+            const int n = (int)strlen(c.sprite->rows[r]);
+            width = n > width ? n : width;
+        }
+        EXPECT_EQ(width, c.width) << c.sprite->rows[0];
+        EXPECT_EQ(c.sprite->row_count, c.rows) << c.sprite->rows[0];
+    }
+    int ghost_width = 0;
+    for (const char* row : sprite_ghost) ghost_width = (int)strlen(row) > ghost_width ? (int)strlen(row) : ghost_width;
+    EXPECT_EQ(ghost_width, 11);
+    for (int r = 0; r < BIRD_GLYPH_ROWS; ++r) {
+        EXPECT_EQ(strlen(sprite_bird_wings_up[r]), 5u);
+        EXPECT_EQ(strlen(sprite_bird_wings_down[r]), 5u);
+    }
+}

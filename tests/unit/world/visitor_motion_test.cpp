@@ -162,21 +162,80 @@ TEST(VisitorMotion, lake_creatures_keep_to_the_strip_and_leave_with_the_lake) {
     EXPECT_EQ(v.kind, 0u);
 }
 
-TEST(VisitorMotion, the_octopus_pulse_never_carries_it_past_the_strip) {
+TEST(VisitorMotion, the_octopus_pulses_after_the_shore_check) {
+    struct Case {
+        double x;
+        float vx;
+        double expected_before_pulse;  // after the drift and the shore check
+        float speed_after;
+    };
+    // East turning point at 1340: crossing it turns the octopus, and the pulse
+    // then carries it back along its new heading; a pulse that starts inside
+    // may reach a little past the point until the next step.
+    const Case cases[] = {
+        {1339.5, 14.0f, 1340.0, -14.0f},
+        {1339.0, 5.0f, 1339.0 + (double)(5.0f * 0.1f), 5.0f},
+        {870.0, -12.0f, 870.0 + (double)(-12.0f * 0.1f), -12.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        WorldPtr w = make_world();
+        w->lake_active = 1;
+        w->lake_start_x = 800.0;
+        w->lake_end_x = 1400.0;
+        w->lake_depth = 120.0f;
+        Visitor& v = w->visitors[0];
+        v.kind = VISITOR_OCTOPUS;
+        v.x = c.x;
+        v.vx = c.vx;
+        v.age = 0.5f;  // mid-pulse: sin(2.6 x 0.6) is near 1
+        v.y = (float)w->ground_row + 30.0f;
+        v.lifetime = 40.0f;
+        update_visitors(w.get(), 0.1f, CAMERA);
+        const float pulse = fmaxf(0.0f, sinf(2.6f * 0.6f)) * 2.0f * c.speed_after * 0.1f;
+        EXPECT_EQ(v.vx, c.speed_after);
+        EXPECT_DOUBLE_EQ(v.x, c.expected_before_pulse + (double)pulse);
+    }
+}
+
+TEST(VisitorMotion, a_freed_slot_only_loses_its_kind) {
     WorldPtr w = make_world();
-    w->lake_active = 1;
-    w->lake_start_x = 800.0;
-    w->lake_end_x = 1400.0;
-    w->lake_depth = 120.0f;
-    Visitor& v = w->visitors[0];
-    v.kind = VISITOR_OCTOPUS;
-    v.x = 1339.5;
-    v.vx = 14.0f;
-    v.age = 0.5f;  // mid-pulse
-    v.y = (float)w->ground_row + 30.0f;
-    v.lifetime = 40.0f;
+    Visitor& v = w->visitors[1];
+    v.kind = VISITOR_GHOST;
+    v.direction = 1;
+    v.x = 900.0;
+    v.y = 40.0f;
+    v.vx = 20.0f;
+    v.age = 45.0f;
+    v.random_bits = 0xABCDu;
     update_visitors(w.get(), 0.1f, CAMERA);
-    EXPECT_LE(v.x, 1340.0);
+    EXPECT_EQ(v.kind, 0u);
+    EXPECT_EQ(v.random_bits, 0xABCDu);
+    EXPECT_FLOAT_EQ(v.age, 45.1f);
+}
+
+TEST(VisitorMotion, the_dragons_fire_starts_just_beyond_its_snout_on_either_heading) {
+    // The dragon is drawn 32 columns wide centred on x (columns x - 16 to
+    // x + 15), snout leading; its fire leaves two columns ahead of the snout.
+    for (int32_t heading : {1, -1}) {
+        SCOPED_TRACE(heading);
+        WorldPtr w = make_world();
+        Visitor& v = w->visitors[0];
+        v.kind = VISITOR_DRAGON;
+        v.direction = heading;
+        v.x = 1160.0;  // mid-screen, where it breathes fire
+        v.y = 50.0f;
+        v.vx = 0.0f;
+        update_visitors(w.get(), 0.05f, CAMERA);
+        const Particle* flame = nullptr;
+        for (const Particle& p : w->particles)
+            if (p.life > 0.0f && p.kind == PARTICLE_FLAME) flame = &p;
+        ASSERT_NE(flame, nullptr);
+        EXPECT_DOUBLE_EQ(flame->x, 1160.0 + 17.0 * heading);
+        EXPECT_FLOAT_EQ(flame->y, v.bob_y + 7.0f);
+        EXPECT_EQ(flame->vx > 0.0f, heading > 0);
+        EXPECT_FLOAT_EQ(flame->life_max, 0.55f);
+    }
 }
 
 TEST(VisitorMotion, the_dolphins_first_leap_splashes_at_once) {
@@ -237,4 +296,23 @@ TEST(VisitorMotion, a_full_particle_pool_drops_sparks_and_the_wizard_flies_on) {
     run(w.get(), 1.0f);
     EXPECT_NE(v.x, start);
     for (const Particle& p : w->particles) EXPECT_EQ(p.kind, (uint32_t)PARTICLE_DUST);
+}
+
+TEST(VisitorMotion, a_companion_joins_the_line_only_within_3_pixels_of_its_place) {
+    struct Case {
+        double gap;  // pixels still to go to its place behind the hero
+        int32_t state;
+    };
+    const Case cases[] = {{2.9999999999, 1}, {3.0, 0}, {-2.9999999999, 1}, {-3.0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        WorldPtr w = make_world();
+        Visitor& v = w->visitors[0];
+        v.kind = VISITOR_FOX;
+        v.random_bits = 0;  // place: 19 pixels behind the hero
+        v.x = w->hero_x - 19.0 - c.gap;
+        v.phase = 5.0f;
+        update_visitors(w.get(), 0.0f, CAMERA);
+        EXPECT_EQ(v.state, c.state);
+    }
 }

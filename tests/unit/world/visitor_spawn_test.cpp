@@ -236,3 +236,108 @@ TEST(VisitorSpawn, fly_bys_enter_from_their_side_within_the_sky) {
         EXPECT_LE(v.y, 0.52f * (float)w->ground_row + 0.01f);
     }
 }
+
+namespace {
+
+// A second stream that starts where the world's does, to replay the draws a
+// spawn is expected to make.
+struct ShadowStream {
+    WorldPtr w;
+    explicit ShadowStream(const World* world) : w(make_world()) { w->rng_state = world->rng_state; }
+    uint32_t next() { return rng_next(w.get()); }
+    float draw() { return rng_draw(w.get()); }
+    uint32_t state() const { return w->rng_state; }
+};
+
+}  // namespace
+
+TEST(VisitorSpawn, sky_and_ground_visitors_take_their_draws_in_order) {
+    struct Case {
+        uint32_t kind;
+        int32_t view_offset_y;
+    };
+    const Case cases[] = {
+        {VISITOR_GHOST, 0},  {VISITOR_DRAGON, 40},         {VISITOR_BIRD_FLOCK, 41}, {VISITOR_FLYING_SAUCER, 60},
+        {VISITOR_FOX, 0},    {VISITOR_GREY_DOG, 45},       {VISITOR_SEED_SPIRIT, 0}, {VISITOR_CLOUD_SPIRIT, 50},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " offset " << c.view_offset_y << " seed " << seed);
+            WorldPtr w = make_world(seed);
+            w->view_offset_y = c.view_offset_y;
+            ShadowStream s(w.get());
+            spawn_visitor(w.get(), c.kind);
+            const Visitor& v = w->visitors[0];
+            ASSERT_EQ(v.kind, c.kind);
+
+            EXPECT_EQ(v.random_bits, s.next());
+            float height;
+            if (c.view_offset_y < 41) {
+                height = (0.14f + 0.38f * s.draw()) * (float)w->ground_row - (float)c.view_offset_y;
+            } else {
+                (void)s.next();  // panned up: one value is passed over
+                height = (0.12f + 0.63f * s.draw()) * (float)w->height - (float)c.view_offset_y;
+            }
+            const int32_t facing = s.draw() < 0.5f ? 1 : -1;
+            const float a = s.draw();
+            if (is_fly_by_kind(c.kind)) {
+                EXPECT_EQ(v.direction, facing);
+                EXPECT_FLOAT_EQ(v.y, height);
+                EXPECT_EQ(v.bob_y, 0.0f);  // the drawn row comes from the first move
+                EXPECT_EQ(v.vx > 0.0f, facing > 0);
+            } else if (is_companion_kind(c.kind)) {
+                const float b = s.draw();
+                EXPECT_EQ(v.direction, 1);
+                EXPECT_EQ(v.y, 0.0f);  // drawn on the ground, not at the drawn height
+                EXPECT_FLOAT_EQ(v.lifetime, 20.0f + 14.0f * a);
+                EXPECT_FLOAT_EQ(v.phase, 1.5f + 2.5f * b);
+                EXPECT_DOUBLE_EQ(v.x, 1000.0 - 30.0);
+            } else {
+                const float b = s.draw();
+                EXPECT_EQ(v.direction, facing);
+                EXPECT_EQ(v.y, 0.0f);  // follows the hero from the first move
+                EXPECT_FLOAT_EQ(v.lifetime, 16.0f + 12.0f * a);
+                EXPECT_EQ(v.side, b < 0.5f ? -1.0f : 1.0f);
+                EXPECT_FLOAT_EQ(v.phase, 0.6f * 320.0f);
+                EXPECT_FLOAT_EQ(v.action_timer, -60.0f);
+            }
+            EXPECT_EQ(w->rng_state, s.state());
+        }
+    }
+}
+
+TEST(VisitorSpawn, a_fish_school_takes_its_draws_in_order_and_sometimes_turns) {
+    int turned = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        WorldPtr w = make_world(seed);
+        w->activity = ACTIVITY_SUBMARINE;
+        lay_out_lake(w.get(), 120.0f);
+        ShadowStream s(w.get());
+        spawn_visitor(w.get(), VISITOR_FISH_SCHOOL);
+        const Visitor& v = w->visitors[0];
+        ASSERT_EQ(v.kind, (uint32_t)VISITOR_FISH_SCHOOL);
+
+        EXPECT_EQ(v.random_bits, s.next());
+        (void)s.draw();  // the facing, overruled below
+        EXPECT_FLOAT_EQ(v.phase, 6.28f * s.draw());
+        const float a = s.draw();
+        const float low = (float)sample_lake_depth(w.get(), 1344) - 14.0f;
+        float depth = 64.0f * a - 30.0f + 20.0f;
+        depth = depth < 12.0f ? 12.0f : (depth > low ? low : depth);
+        EXPECT_FLOAT_EQ(v.y, (float)w->ground_row + depth);
+        const float b = s.draw();
+        const float c = s.draw();
+        if (c < 0.25f) {
+            ++turned;
+            EXPECT_FLOAT_EQ(v.vx, 5.0f + 7.0f * s.draw());
+            EXPECT_EQ(v.direction, 1);
+        } else {
+            EXPECT_FLOAT_EQ(v.vx, -(9.0f + 13.0f * b));
+            EXPECT_EQ(v.direction, -1);
+        }
+        EXPECT_FLOAT_EQ(v.lifetime, 40.0f);
+        EXPECT_EQ(w->rng_state, s.state());
+    }
+    EXPECT_GT(turned, 0);
+}
