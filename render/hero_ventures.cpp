@@ -16,7 +16,8 @@ static int64_t truncate_wide(float v) {
     return (int64_t)v;
 }
 
-static float clamp_unit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+// A NaN (an altitude written straight into the record) counts as 0, so no NaN reaches an int.
+static float clamp_unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 static int round_half_up(float v) { return (int)truncate_wide(floorf(v + 0.5f)); }
 
@@ -69,7 +70,8 @@ void draw_hero_submarine(World* world, int x, int y, int blink) {
 }
 
 void draw_hero_boating(World* world, int x, int y, int blink) {
-    if (world->boat_kind != BOAT_SAILBOAT) {
+    // A kind past the table sails, as the crossing itself does, so no boat table is read with it.
+    if (world->boat_kind != BOAT_SAILBOAT && world->boat_kind < BOAT_KIND_COUNT) {
         draw_hero_boat(world, x, y, blink);
     } else {
         draw_hero_sailboat(world, x, y, blink);

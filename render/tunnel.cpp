@@ -47,9 +47,11 @@ static void draw_tunnel_columns(World* world) {
 // A dithered cone of lamp light from the machine's nose, aimed along the slope.
 static void draw_headlamp_beam(World* world) {
     const int32_t c0 = world_column(world->camera_x);
-    const int ox = (int)((int64_t)world_column(world->hero_x) - c0 + 18);
+    const int64_t wide_ox = (int64_t)world_column(world->hero_x) - c0 + 18;
     const float fy = floorf(world->hero_y);
-    if (!(fy > -1.0e9f && fy < 1.0e9f)) return;
+    // Far off screen (or not a number): no light, and no column arithmetic near the int limits.
+    if (wide_ox < -1000000000 || wide_ox > 1000000000 || !(fy > -1.0e9f && fy < 1.0e9f)) return;
+    const int ox = (int)wide_ox;
     const int oy = (int)fy - 8;
     const float aim = atan2f(world->dig_slope, 1.0f);
     for (int dy = -40; dy <= 40; ++dy) {
@@ -58,7 +60,7 @@ static void draw_headlamp_beam(World* world) {
             const float r = sqrtf((float)(dx * dx + dy * dy));
             if (r > 54.0f || r < 1.0f) continue;
             const float delta = fabsf(atan2f((float)dy, (float)dx) - aim);
-            if (delta > 0.55f) continue;
+            if (!(delta <= 0.55f)) continue;  // also a NaN aim: no light rather than a NaN strength
             const int a = (int)((1.0f - r / 54.0f) * 58.0f * (1.0f - 0.6f * delta / 0.55f));
             if (a > 0) blend_pixel(world, ox + dx, oy + dy, 0xFFE9A0, a);
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "render/hero_ventures.h"
+#include "render/primitives.h"
 #include "primitive_canvas.h"
 
 using primitive_canvas::Canvas;
@@ -55,4 +57,70 @@ TEST(HeroVentures, the_drill_is_drawn_in_every_phase_with_its_face_in_the_dome) 
     half.get()->dig_heading = 0.5f;
     draw_hero_drilling(half.get(), 30, 40, 0);
     EXPECT_EQ(level.pixels, half.pixels);
+}
+
+// The swimmer's pale disc: always 8.5 strong for the snorkeller, nothing at
+// the surface for the deep diver and full (34) from 20 px down.
+TEST(HeroVentures, the_swimmer_glow_follows_the_dive) {
+    struct Case {
+        unsigned variant;
+        float altitude;
+        int top;       // figure's top row for feet row 60 at time 0
+        int strength;  // glow 10 rows above the disc's centre
+    } cases[] = {
+        {DIVE_SNORKEL, 0.0f, 54, 4},  {DIVE_SNORKEL, -4.5f, 54, 4}, {DIVE_DEEP, 0.0f, 52, 0},
+        {DIVE_DEEP, -10.0f, 48, 9},   {DIVE_DEEP, -20.0f, 48, 18},  {DIVE_DEEP, -60.0f, 48, 18},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(80, 90, 0, 0x000000);
+        World* w = canvas.get();
+        w->dive_variant = c.variant;
+        w->altitude = c.altitude;
+        draw_hero_swimming(w, 40, 60, 0);
+        EXPECT_EQ(canvas.at(40, c.top + 6 - 10), blend_rgb(0x000000, 0xBFEFFF, c.strength))
+            << c.variant << " " << c.altitude;
+        EXPECT_EQ(canvas.at(40, c.top + 6 - 11), 0x000000u) << c.variant << " " << c.altitude;  // odd cell
+    }
+}
+
+// At the surface the hull rides 3 rows higher; from 8 px down it sits level with its row.
+TEST(HeroVentures, the_submarine_rises_three_rows_at_the_surface) {
+    struct Case {
+        float altitude;
+        int rise;
+    } cases[] = {{0.0f, 3}, {-2.0f, 2}, {-4.0f, 2}, {-6.0f, 1}, {-8.0f, 0}, {-30.0f, 0}};
+    for (const Case& c : cases) {
+        Canvas canvas(120, 80, 0, 0x000000);
+        World* w = canvas.get();
+        w->altitude = c.altitude;
+        draw_hero_submarine(w, 40, 50, 0);
+        int first_row = -1;
+        for (int y = 0; y < 80 && first_row < 0; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (canvas.at(x, y) != 0u) {
+                    first_row = y;
+                    break;
+                }
+        EXPECT_EQ(first_row, 50 - c.rise - 14) << c.altitude;  // the periscope's top row
+    }
+}
+
+// An altitude that is not a number (written straight into the record) draws
+// as if deep under water without a lamp, never turning NaN into a row.
+TEST(HeroVentures, an_altitude_with_no_number_draws_the_hull_level_and_dark) {
+    Canvas odd(120, 80, 0, 0x000000), level(120, 80, 0, 0x000000);
+    odd.get()->altitude = NAN;
+    level.get()->altitude = -10.0f;
+    draw_hero_submarine(odd.get(), 40, 50, 0);
+    draw_hero_submarine(level.get(), 40, 50, 0);
+    EXPECT_EQ(odd.pixels, level.pixels);
+
+    Canvas swimmer(80, 90, 0, 0x000000);
+    swimmer.get()->dive_variant = DIVE_DEEP;
+    swimmer.get()->altitude = NAN;
+    draw_hero_swimming(swimmer.get(), 40, 60, 0);
+    EXPECT_EQ(swimmer.at(40, 48 + 6 - 10), 0x000000u);  // no glow
+    int drawn = 0;
+    for (uint32_t p : swimmer.pixels) drawn += p != 0u;
+    EXPECT_GT(drawn, 100);
 }

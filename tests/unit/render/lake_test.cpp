@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "render/lake.h"
+#include <cmath>
+
 #include "primitive_canvas.h"
+#include "render/colour.h"
+#include "render/lake.h"
+#include "render/primitives.h"
+#include "world/random.h"
+#include "world/terrain.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
@@ -111,4 +117,123 @@ TEST(LakePiers, a_pier_off_screen_draws_nothing_not_even_its_glow) {
     EXPECT_EQ(canvas.count_changed(), 0);
     draw_pier(w, 900.0, 954.0, 1, 960, 1.0f);
     EXPECT_GT(canvas.count_changed(), 0);
+}
+
+namespace {
+
+// The water and the surface drawn pixel by pixel in the plainest way, as the
+// oracle for the passes, which share work between columns and rows.
+void reference_lake_water(World* w) {
+    const int32_t c0 = (int32_t)floor(w->camera_x);
+    const int g = w->ground_row;
+    const float h = (float)w->height;
+    const float t = (float)w->total_time;
+    const uint32_t water = w->palette.water, light = w->palette.water_light;
+    for (int x = 0; x < w->width; ++x) {
+        const int32_t wx = c0 + x;
+        const int bed = g - sample_terrain_height(w, wx);
+        if (bed <= g || bed <= -w->view_offset_y) continue;
+        for (int y = g > -w->view_offset_y ? g : -w->view_offset_y; y < bed && y + w->view_offset_y < w->height;
+             ++y) {
+            const int d = y - g;
+            float f = (float)(5 * (d / 5)) / (0.46f * h);
+            f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+            uint32_t c;
+            if (f < 0.3f) {
+                c = mix_rgb(mix_rgb(light, water, 0.45f), water, f / 0.3f);
+            } else {
+                const uint32_t k = mix_rgb(scale_rgb(water, 0.38f), 0x07122E, 0.45f);
+                c = mix_rgb(water, k, (f - 0.3f) / 0.7f);
+            }
+            const float p = sinf((float)(wx + d / 3) * 0.075f + 0.35f * t) *
+                            sinf((float)(wx - d / 4) * 0.031f + 0.17f * t);
+            if (p > 0.25f) {
+                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
+                if (s > 0.0f) c = mix_rgb(c, 0xFFFFFF, s);
+            }
+            if (d <= 13 && (13 * d + 7 * wx + (int)(3.0f * t)) % 17 == 0) c = mix_rgb(c, 0xFFFFFF, 0.25f);
+            plot_pixel(w, x, y, c);
+        }
+    }
+}
+
+void reference_lake_surface(World* w) {
+    const int32_t c0 = (int32_t)floor(w->camera_x);
+    const int g = w->ground_row;
+    const float h = (float)w->height;
+    const float t = (float)w->total_time;
+    const uint32_t water = w->palette.water, light = w->palette.water_light;
+    const uint32_t tint = mix_rgb(scale_rgb(water, 0.45f), 0x07122E, 0.4f);
+    const float winter = w->season_weights[SEASON_WINTER];
+    const uint32_t key = (w->lake_seed ^ 0x1CEu) * 0x9E3779B1u;
+    for (int x = 0; x < w->width; ++x) {
+        const int32_t wx = c0 + x;
+        const int bed = g - sample_terrain_height(w, wx);
+        if (bed <= g) continue;
+        for (int y = g + 1 > -w->view_offset_y ? g + 1 : -w->view_offset_y; y < bed && y + w->view_offset_y < w->height;
+             ++y) {
+            const int a = (int)((float)((y - g) * 80) / (0.4f * h));
+            blend_pixel(w, x, y, tint, (a < 80 ? a : 80) + 38);
+        }
+        plot_pixel(w, x, g, ((wx + (int)(7.0f * t)) & 7) <= 2 ? light : mix_rgb(light, water, 0.45f));
+        if (((3 * wx + (int)(5.0f * t)) & 14) == 0) plot_pixel(w, x, g + 1, mix_rgb(light, 0xFFFFFF, 0.5f));
+        if (!(winter > 0.35f)) continue;
+        const int v = wx + (int)(1.6f * t);
+        const int i = (int)floor((double)v / 34.0);
+        const uint32_t cell = chain_hash(key, i) * 0x9E3779B1u;
+        if (!(hash_unit(lowbias32(cell + 0x01234567u)) < 0.5f * winter + 0.3f)) continue;
+        const int s = 34 * i + (int)(12.0f * hash_unit(lowbias32(cell + 0x870F0FD2u)));
+        const int e = s + (int)(14.0f * hash_unit(lowbias32(cell + 0x0CFADA3Du))) + 9;
+        if (v < s || v > e) continue;
+        if (v == s || v == e) {
+            plot_pixel(w, x, g, 0xF0F8FF);
+            plot_pixel(w, x, g + 1, 0xCFE8F6);
+            continue;
+        }
+        plot_pixel(w, x, g - 1, 0xFFFFFF);
+        plot_pixel(w, x, g, 0xF0F8FF);
+        plot_pixel(w, x, g + 1, 0xA8CCE4);
+        if (((i + v) & 3) == 0) plot_pixel(w, x, g + 2, 0x86B4D4);
+    }
+}
+
+}  // namespace
+
+// Wide enough for more than one run of columns, deep enough for every colour band,
+// panned up, down and far down (water line above the buffer), in and out of winter.
+TEST(LakeWater, water_and_surface_match_the_pixel_by_pixel_rules) {
+    struct Case {
+        double camera_x;
+        int view_offset_y;
+        double time;
+        float winter;
+    } cases[] = {{700.0, 0, 0.0, 0.0f},       {950.25, 20, 13.7, 1.0f},   {1480.9, -40, 101.3, 0.6f},
+                 {1200.0, -90, 7.0, 0.36f},   {-300.0, 0, 2.0, 1.0f},     {900.0, 0, 5000.55, 0.9f}};
+    for (const Case& c : cases) {
+        Canvas actual(700, 240, c.view_offset_y), expected(700, 240, c.view_offset_y);
+        for (Canvas* canvas : {&actual, &expected}) {
+            World* w = canvas->get();
+            set_lake(w, 0);
+            w->ground_row = 60;
+            w->lake_start_x = 1000.0;
+            w->lake_end_x = 1700.0;
+            w->lake_depth = 200.0f;
+            w->lake_kind = LAKE_DEEP;
+            w->camera_x = c.camera_x;
+            w->total_time = c.time;
+            w->season_weights[SEASON_WINTER] = c.winter;
+            // Runs of equal colours and lone pixels under the water, as the scene leaves them.
+            for (size_t i = 0; i < canvas->pixels.size(); ++i) {
+                const uint32_t run = 0x204060u + (uint32_t)(i % 5) * 0x010203u;
+                canvas->pixels[i] = (i / 7) % 3 ? run : lowbias32((uint32_t)i) & 0xFFFFFFu;
+            }
+        }
+        draw_lake_water(actual.get());
+        draw_lake_surface(actual.get());
+        reference_lake_water(expected.get());
+        reference_lake_surface(expected.get());
+        int differing = 0;
+        for (size_t i = 0; i < actual.pixels.size(); ++i) differing += actual.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0) << "camera " << c.camera_x << " offset " << c.view_offset_y;
+    }
 }

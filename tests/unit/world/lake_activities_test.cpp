@@ -174,3 +174,78 @@ TEST(LakeActivities, water_activities_end_where_they_are_after_their_time_limit)
         EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK) << c.activity;
     }
 }
+
+// With a whole second per step the easing lands on its target at once, so
+// these see the depth rule itself rather than the lag behind a rising bed.
+TEST(Submarine, cruise_target_keeps_18_px_over_the_bed_and_6_px_under_the_surface) {
+    struct Case {
+        float lake_depth;
+        float bob_phase;
+    } cases[] = {{160.0f, 0.3f}, {160.0f, 4.0f}, {70.0f, 1.2f}, {40.0f, 2.0f}, {20.0f, 0.0f}};
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        world_start_activity(w.get(), ACTIVITY_SUBMARINE);
+        w->lake_depth = c.lake_depth;
+        w->hero_x = 0.5 * (w->lake_start_x + w->lake_end_x);
+        w->activity_phase = SUBMARINE_PHASE_CRUISE;
+        w->activity_duration = 60.0f;
+        w->bob_phase = c.bob_phase;
+        w->altitude = -30.0f;
+        const float m = (float)lake_bed_minimum(w.get());
+        const float h = (float)w->height;
+        const float lo = fmaxf(0.21f * h, 38.0f), hi = fmaxf(0.285f * h, 52.0f);
+        const float wave = lo + (hi - lo) * (0.5f * sinf(c.bob_phase + 0.6f) + 0.5f);
+        step_submarine(w.get(), 1.0f);
+        ASSERT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_CRUISE);
+        const float depth = fmaxf(fminf(wave, m - 18.0f), 6.0f);
+        EXPECT_FLOAT_EQ(w->altitude, -depth) << c.lake_depth << " bed " << m;
+        EXPECT_LE(w->altitude, -6.0f);
+        if (m - 18.0f >= 6.0f) EXPECT_GE(w->altitude, 18.0f - m);
+    }
+}
+
+TEST(Swim, deep_dive_target_keeps_20_px_over_the_bed_and_8_px_down) {
+    struct Case {
+        float lake_depth;
+        float bob_phase;
+    } cases[] = {{170.0f, 0.3f}, {170.0f, 4.0f}, {80.0f, 1.2f}, {20.0f, 0.0f}};
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        world_force_dive_variant(w.get(), DIVE_DEEP);
+        world_start_activity(w.get(), ACTIVITY_SWIM);
+        w->lake_depth = c.lake_depth;
+        w->hero_x = 0.5 * (w->lake_start_x + w->lake_end_x);
+        w->activity_phase = SWIM_PHASE_UNDERWATER;
+        w->activity_duration = 60.0f;
+        w->bob_phase = c.bob_phase;
+        w->altitude = -30.0f;
+        const float m = (float)lake_bed_minimum(w.get());
+        const float h = (float)w->height;
+        const float lo = fmaxf(0.36f * h, 62.0f), hi = fmaxf(0.47f * h, 80.0f);
+        const float wave = lo + (hi - lo) * (0.5f * sinf(c.bob_phase + 0.5f) + 0.5f);
+        step_swim(w.get(), 1.0f);
+        ASSERT_EQ(w->activity_phase, (uint32_t)SWIM_PHASE_UNDERWATER);
+        EXPECT_FLOAT_EQ(w->altitude, -fmaxf(fminf(wave, m - 20.0f), 8.0f)) << c.lake_depth << " bed " << m;
+    }
+}
+
+// The dive levels off at a quarter of the height taken as a real number, so a
+// height that is not a multiple of 4 keeps its fraction.
+TEST(Submarine, the_dive_ends_half_a_pixel_above_a_quarter_of_the_height) {
+    struct Case {
+        int height;
+        float threshold;  // 0.5 - max(height / 4, 44)
+    } cases[] = {{190, -47.0f}, {193, -47.75f}, {192, -47.5f}, {160, -43.5f}};
+    for (const Case& c : cases) {
+        WorldPtr w(world_create(320, c.height, 5));
+        world_start_activity(w.get(), ACTIVITY_SUBMARINE);
+        w->activity_phase = SUBMARINE_PHASE_DIVE;
+        w->activity_duration = 60.0f;
+        w->altitude = c.threshold + 0.05f;
+        step_submarine(w.get(), 0.001f);
+        EXPECT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_DIVE) << c.height;
+        w->altitude = c.threshold + 0.001f;
+        step_submarine(w.get(), 0.001f);
+        EXPECT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_CRUISE) << c.height;
+    }
+}

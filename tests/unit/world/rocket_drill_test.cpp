@@ -156,3 +156,25 @@ TEST(RocketDrill, a_drill_step_of_zero_time_leaves_the_slope_level) {
     step_drill(w.get(), 0.0f);
     EXPECT_EQ(w->dig_slope, 0.0f);
 }
+
+TEST(RocketDrill, descent_puffs_start_only_below_90_px) {
+    struct Case {
+        float altitude;
+        int puffs;
+    } cases[] = {{200.0f, 0}, {95.0f, 0}, {93.0f, 1}, {10.0f, 1}};  // the new altitude decides
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        world_start_activity(w.get(), ACTIVITY_ROCKET);
+        for (Particle& p : w->particles) p.life = 0.0f;
+        w->activity_phase = ROCKET_PHASE_DESCENT;
+        w->altitude = c.altitude;
+        w->emit_timer = 0.0f;
+        const uint32_t rng_before = w->rng_state;
+        step_rocket(w.get(), 1.0f / 30.0f);
+        int puffs = 0;
+        for (const Particle& p : w->particles) puffs += p.life > 0.0f && p.kind == PARTICLE_SMOKE;
+        EXPECT_EQ(puffs, c.puffs) << c.altitude;
+        // A puff takes two draws; no puff, none.
+        EXPECT_EQ(w->rng_state == rng_before, c.puffs == 0) << c.altitude;
+    }
+}

@@ -265,3 +265,57 @@ TEST(RoadTrip, the_car_sparkles_only_above_30_and_rearms_its_interval) {
     emit_road_trip_exhaust(w.get());
     EXPECT_FLOAT_EQ(w->emit_timer, 0.16f);
 }
+
+// Every span takes a fixed number of draws in a fixed order, ending with one raw
+// step of the stream as its seed: later choices stay where they would be.
+TEST(Spans, spans_take_their_draws_in_order_and_seed_from_the_next_raw_step) {
+    struct Case {
+        uint32_t activity;
+        unsigned dive;     // forced dive variant for swims
+        int draws_before;  // draws before the seed
+    } cases[] = {
+        {ACTIVITY_SUBMARINE, 0, 1},
+        {ACTIVITY_BOAT, 0, 1},
+        {ACTIVITY_SWIM, DIVE_SNORKEL, 3},
+        {ACTIVITY_SWIM, DIVE_DEEP, 3},
+    };
+    for (const Case& c : cases) {
+        WorldPtr w = make_world();
+        if (c.activity == ACTIVITY_SWIM) world_force_dive_variant(w.get(), c.dive);
+        auto stream = std::make_unique<World>();
+        stream->rng_state = w->rng_state;
+        float u[3] = {};
+        for (int i = 0; i < c.draws_before; ++i) u[i] = rng_draw(stream.get());
+        const uint32_t seed = rng_next(stream.get());
+        place_lake_span(w.get(), 400.0f, 0, c.activity);
+        EXPECT_EQ(w->lake_seed, seed) << c.activity;
+        EXPECT_EQ(w->rng_state, stream->rng_state) << c.activity;
+        const float h = (float)w->height;
+        if (c.activity == ACTIVITY_SUBMARINE) {
+            EXPECT_EQ(w->lake_depth, fmaxf((0.56f + 0.07f * u[0]) * h, 108.0f));
+        } else if (c.activity == ACTIVITY_BOAT) {
+            EXPECT_EQ(w->lake_depth, fmaxf((0.38f + 0.12f * u[0]) * h, 64.0f));
+        } else if (c.dive == DIVE_DEEP) {
+            EXPECT_EQ(w->lake_depth, fmaxf((0.68f + 0.06f * u[2]) * h, 124.0f));
+        } else {
+            EXPECT_EQ(w->lake_depth, fmaxf((0.21f + 0.02f * u[2]) * h, 38.0f));
+        }
+    }
+
+    // The buggy's hills: the road level, amplitude, wavelength, phase, then the seed.
+    WorldPtr w = make_world();
+    w->vehicle_kind = VEHICLE_BUGGY;
+    w->activity_duration = 12.0f;
+    auto stream = std::make_unique<World>();
+    stream->rng_state = w->rng_state;
+    const float level = rng_draw(stream.get()), amplitude = rng_draw(stream.get()),
+                wavelength = rng_draw(stream.get()), phase = rng_draw(stream.get());
+    const uint32_t seed = rng_next(stream.get());
+    place_road_span(w.get());
+    EXPECT_EQ(w->road_level, (int32_t)(5.0f * level) + 2);
+    EXPECT_EQ(w->hills_amplitude, 22.0f + 5.0f * amplitude);
+    EXPECT_EQ(w->hills_wavelength, 170.0f + 60.0f * wavelength);
+    EXPECT_EQ(w->hills_phase, 6.28f * phase);
+    EXPECT_EQ(w->hills_seed, seed);
+    EXPECT_EQ(w->rng_state, stream->rng_state);
+}
