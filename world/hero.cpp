@@ -180,10 +180,11 @@ static void step_walk(World* world, float dt) {
     if (world->next_activity_timer <= 0.0f && !standing) start_activity(world, choose_next_activity(world));
 }
 
-// Critically damped spring of the altitude toward a target.
+// Critically damped spring of the altitude toward a target; w squared is one
+// factor, so its rounding is that of w * w.
 static void spring_altitude(World* world, float target, float w, float dt) {
     world->altitude_velocity +=
-        ((target - world->altitude) * w * w - 2.0f * w * world->altitude_velocity) * dt;
+        ((target - world->altitude) * (w * w) - 2.0f * w * world->altitude_velocity) * dt;
     world->altitude += world->altitude_velocity * dt;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -403,4 +404,123 @@ TEST(HeroTail, walk_phase_wraps_without_changing_the_pose_so_it_keeps_moving_aft
     const float before = w->walk_phase;
     step_hero_activity(w.get(), 1.0f / 30.0f);
     EXPECT_NEAR(w->walk_phase - before, 1.0f / 30.0f, 1e-5f);
+}
+
+namespace {
+
+// The world's stream, replayed from a copied state.
+float replay_draw(uint32_t* state) {
+    uint32_t x = *state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    *state = x;
+    return (float)(x >> 8) / 16777216.0f;
+}
+
+}  // namespace
+
+TEST(Flights, the_altitude_spring_takes_w_squared_as_one_factor) {
+    const float dt = 1.0f / 30.0f;
+    for (uint32_t activity : kFlights) {
+        const FlightParams& p = flight_params[activity];
+        const float w = 1.6f * p.spring_stiffness;
+        for (float a = 12.0f; a < 70.0f; a += 3.7f) {
+            for (uint32_t phase : {(uint32_t)FLIGHT_PHASE_CRUISE, (uint32_t)FLIGHT_PHASE_LANDING}) {
+                WorldPtr world = make_world(activity);
+                World* wd = world.get();
+                start_activity(wd, activity);
+                wd->flight_phase = phase;
+                wd->landed = 0;
+                wd->activity_time = 0.0f;
+                wd->activity_duration = 100.0f;
+                wd->altitude = a;
+                wd->altitude_velocity = 1.5f;
+                wd->bob_phase = 0.4f;
+                float target = -9.0f;
+                if (phase == FLIGHT_PHASE_CRUISE) {
+                    const float bob = 0.4f + p.bob_rate * dt;
+                    target = p.min_altitude +
+                             (p.max_altitude - p.min_altitude) * (0.5f * sinf(bob) + 0.5f);
+                }
+                const float v = 1.5f + ((target - a) * (w * w) - 2.0f * w * 1.5f) * dt;
+                step_hero_activity(wd, dt);
+                EXPECT_EQ(wd->altitude_velocity, v) << activity << " " << phase << " " << a;
+                EXPECT_EQ(wd->altitude, a + v * dt) << activity << " " << phase << " " << a;
+            }
+        }
+    }
+}
+
+TEST(Flights, trail_particles_follow_their_rows_and_draw_order) {
+    struct Expected {
+        double dx;
+        float y, vx, vy, life;
+        uint32_t kind, colour;
+    };
+    struct Case {
+        uint32_t activity;
+        bool airborne;
+        float interval;
+    };
+    const Case cases[] = {
+        {ACTIVITY_WINGS, true, 0.18f},       {ACTIVITY_FLYING_CAR, true, 0.05f},
+        {ACTIVITY_FLYING_CAR, false, 0.12f}, {ACTIVITY_MAGIC_CARPET, true, 0.06f},
+        {ACTIVITY_JETPACK, true, 0.045f},
+    };
+    const uint32_t sparkle_colours[3] = {0xFFD23F, 0xFF9EB5, 0xFFFFFF};
+    for (const Case& c : cases) {
+        WorldPtr world = make_world(11);
+        World* w = world.get();
+        start_activity(w, c.activity);
+        if (c.airborne) {
+            w->flight_phase = FLIGHT_PHASE_CRUISE;
+            w->activity_duration = 100.0f;
+            w->altitude = 30.0f;
+            w->altitude_velocity = 0.0f;
+        } else {
+            // The flying car's run-up on the ground.
+            w->activity_time = 1.0f;
+            w->hero_speed = 44.0f;
+        }
+        memset(w->particles, 0, sizeof w->particles);
+        w->emit_timer = 0.0f;
+        const double hx = w->hero_x;
+        const float hy = w->hero_y;
+        uint32_t s = w->rng_state;
+        std::vector<Expected> want;
+        if (c.activity == ACTIVITY_WINGS) {
+            const float u1 = replay_draw(&s);
+            want.push_back({(double)((u1 - 0.5f) * 26.0f), hy - 8.0f, -6.0f, 6.0f, 0.7f, PARTICLE_FLAKE, 0xFFFFFF});
+        } else if (c.activity == ACTIVITY_FLYING_CAR && c.airborne) {
+            for (double jet : {-10.0, 5.0}) {
+                const float u = replay_draw(&s);
+                const float v = replay_draw(&s);
+                want.push_back({jet, hy - 1.0f, (u - 0.5f) * 10.0f, 8.0f * v + 18.0f, 0.4f, PARTICLE_FLAME, 0xFFA030});
+            }
+        } else if (c.activity == ACTIVITY_FLYING_CAR) {
+            want.push_back({-15.0, hy - 3.0f, -10.0f, -4.0f, 0.5f, PARTICLE_SMOKE, 0xC8C8D4});
+        } else if (c.activity == ACTIVITY_MAGIC_CARPET) {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s), u3 = replay_draw(&s), u4 = replay_draw(&s);
+            want.push_back({-15.0, hy - 2.0f + (u1 - 0.5f) * 3.0f, -8.0f * u2 - 10.0f, (u3 - 0.3f) * 8.0f, 0.8f,
+                            PARTICLE_SPARKLE, sparkle_colours[(int)(3.0f * u4) % 3]});
+        } else {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s);
+            want.push_back({-8.0, hy - 2.0f, 4.0f * u1 - 6.0f, 8.0f * u2 + 14.0f, 0.6f, PARTICLE_SMOKE, 0xD8D8E4});
+        }
+        step_hero_activity(w, 0.02f);
+        EXPECT_FLOAT_EQ(w->emit_timer, c.interval) << c.activity;
+        ASSERT_EQ(live_particles(w), (int)want.size()) << c.activity;
+        for (size_t k = 0; k < want.size(); ++k) {
+            const Particle& p = w->particles[k];
+            EXPECT_EQ(p.x, hx + want[k].dx) << c.activity << " " << k;
+            EXPECT_EQ(p.y, want[k].y) << c.activity << " " << k;
+            EXPECT_EQ(p.vx, want[k].vx) << c.activity << " " << k;
+            EXPECT_EQ(p.vy, want[k].vy) << c.activity << " " << k;
+            EXPECT_EQ(p.life, want[k].life) << c.activity << " " << k;
+            EXPECT_EQ(p.life_max, want[k].life) << c.activity << " " << k;
+            EXPECT_EQ(p.kind, want[k].kind) << c.activity << " " << k;
+            EXPECT_EQ(p.colour, want[k].colour) << c.activity << " " << k;
+        }
+    }
 }

@@ -177,3 +177,95 @@ TEST(Particles, hearts_sway_by_their_slot) {
     EXPECT_FLOAT_EQ(w->particles[1].vx, 20.0f * sinf(6.0f) * 0.1f);
     EXPECT_FLOAT_EQ(w->particles[0].vy, -0.6f);
 }
+
+namespace {
+
+float replay_draw(uint32_t* state) {
+    uint32_t x = *state;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    *state = x;
+    return (float)(x >> 8) / 16777216.0f;
+}
+
+struct Want {
+    double x;
+    float y, vx, vy, life;
+    uint32_t colour;
+};
+
+void expect_particles(const World* w, const Want* want, int count, uint32_t kind, const char* what) {
+    ASSERT_EQ(live(w), count) << what;
+    for (int k = 0; k < count; ++k) {
+        const Particle& p = w->particles[k];
+        EXPECT_EQ(p.x, want[k].x) << what << " " << k;
+        EXPECT_EQ(p.y, want[k].y) << what << " " << k;
+        EXPECT_EQ(p.vx, want[k].vx) << what << " " << k;
+        EXPECT_EQ(p.vy, want[k].vy) << what << " " << k;
+        EXPECT_EQ(p.life, want[k].life) << what << " " << k;
+        EXPECT_EQ(p.life_max, want[k].life) << what << " " << k;
+        EXPECT_EQ(p.kind, kind) << what << " " << k;
+        EXPECT_EQ(p.colour, want[k].colour) << what << " " << k;
+    }
+}
+
+}  // namespace
+
+TEST(Particles, dirt_splash_bubbles_and_hearts_take_their_draws_in_order) {
+    const double x = 123456.5;
+    const float y = 140.25f;
+    {
+        WorldPtr w = make_world();
+        uint32_t s = w->rng_state;
+        Want want[3];
+        for (int n = 0; n < 3; ++n) {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s), u3 = replay_draw(&s), u4 = replay_draw(&s);
+            want[n] = {x + (double)((u1 - 0.5f) * 8.0f), y, (u2 - 0.5f) * 44.0f, -(u3 + 0.4f) * 35.0f,
+                       0.5f + 0.4f * u4, n % 2 == 0 ? w->palette.soil_light : w->palette.soil};
+        }
+        emit_dirt(w.get(), x, y, 3, 35.0f);
+        expect_particles(w.get(), want, 3, PARTICLE_DIRT, "dirt");
+        EXPECT_EQ(w->rng_state, s);
+    }
+    {
+        WorldPtr w = make_world();
+        uint32_t s = w->rng_state;
+        Want want[2];
+        for (int n = 0; n < 2; ++n) {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s), u3 = replay_draw(&s), u4 = replay_draw(&s);
+            want[n] = {x + (double)((u1 - 0.5f) * 12.0f), (float)w->ground_row, (u2 - 0.5f) * 40.0f,
+                       -26.0f * u3 - 18.0f, 0.5f + 0.3f * u4, 0xFFFFFF};
+        }
+        emit_splash(w.get(), x, 2);
+        expect_particles(w.get(), want, 2, PARTICLE_SPLASH, "splash");
+        EXPECT_EQ(w->rng_state, s);
+    }
+    {
+        WorldPtr w = make_world();
+        uint32_t s = w->rng_state;
+        Want want[2];
+        for (int n = 0; n < 2; ++n) {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s), u3 = replay_draw(&s), u4 = replay_draw(&s);
+            want[n] = {x + (double)((u1 - 0.5f) * 5.0f), y + (u2 - 0.5f) * 4.0f, 0.0f, -12.0f * u3 - 14.0f,
+                       1.2f + 1.6f * u4, 0xCFF3FF};
+        }
+        emit_bubbles(w.get(), x, y, 2);
+        expect_particles(w.get(), want, 2, PARTICLE_BUBBLE, "bubbles");
+        EXPECT_EQ(w->rng_state, s);
+    }
+    {
+        WorldPtr w = make_world();
+        uint32_t s = w->rng_state;
+        Want want[2];
+        for (int n = 0; n < 2; ++n) {
+            const float u1 = replay_draw(&s), u2 = replay_draw(&s), u3 = replay_draw(&s), u4 = replay_draw(&s),
+                        u5 = replay_draw(&s);
+            want[n] = {x + (double)((u1 - 0.5f) * 14.0f), y - 8.0f - 6.0f * u2, (u3 - 0.5f) * 10.0f,
+                       -10.0f * u4 - 12.0f, 1.0f + 0.6f * u5, 0xFF8FB8};
+        }
+        emit_hearts(w.get(), x, y, 2);
+        expect_particles(w.get(), want, 2, PARTICLE_HEART, "hearts");
+        EXPECT_EQ(w->rng_state, s);
+    }
+}

@@ -362,3 +362,93 @@ TEST(Holidays, sky_tints_and_moons_by_holiday) {
     w->holiday_mode = -3;
     update_environment(w.get());
 }
+
+namespace {
+
+float ramp_of(float x, float start, float end) {
+    const float f = fminf(x - start, end - x) / 48.0f;
+    return f >= 1.0f ? 1.0f : f * f * (3.0f - 2.0f * f);
+}
+
+// The ground height written out step by step from the plain value noise, as a
+// reference for the column walk that the ground and lake passes use.
+int reference_lake_depth(const World* w, int column) {
+    const float x = (float)column;
+    const float start = (float)w->lake_start_x, end = (float)w->lake_end_x;
+    if (!w->lake_active || !(start < x && x < end)) return 0;
+    const float g = fminf(1.0f, fminf(x - start, end - x) / 78.0f);
+    const float edge = g * g * (3.0f - 2.0f * g);
+    const float coarse = value_noise(w->lake_seed * 0x9E3779B1u, x, 83.0f);
+    const float fine = value_noise((w->lake_seed + 3u) * 0x9E3779B1u, x, 9.0f);
+    const int depth = (int)(edge * ((0.3f * coarse + 0.7f) * w->lake_depth + 4.0f * (fine - 0.5f)));
+    return depth > 0 ? depth : 0;
+}
+
+int reference_terrain(const World* w, int column) {
+    const float x = (float)column;
+    const float n = 0.65f * value_noise((w->seed ^ 0x6E0Du) * 0x9E3779B1u, x, 210.0f) +
+                    0.35f * value_noise((w->seed ^ 0x77u) * 0x9E3779B1u, x, 71.0f) - 0.32f;
+    int h = std::min(12, std::max(0, (int)(26.0f * n)));
+    if (w->lake_active) {
+        const float start = (float)w->lake_start_x, end = (float)w->lake_end_x;
+        if (w->pier_length > 0) {
+            const float d = x < start ? start - x : (x > end ? x - end : 0.0f);
+            h = (int)((float)h * fminf(1.0f, d / 34.0f));
+        }
+        if (start < x && x < end) {
+            const float e = fminf(x - start, end - x) / 40.0f;
+            if (e > 1.0f) h = -reference_lake_depth(w, column);
+            else if (e > 0.0f) h = (int)((1.0f - e) * (float)h) - reference_lake_depth(w, column);
+        }
+    }
+    if (w->road_active && (float)w->road_start_x < x && x < (float)w->road_end_x) {
+        const float s = ramp_of(x, (float)w->road_start_x, (float)w->road_end_x);
+        if (s > 0.0f) h = (int)floorf((float)w->road_level * s + (1.0f - s) * (float)h + 0.5f);
+    }
+    if (w->hills_active && (float)w->hills_start_x < x && x < (float)w->hills_end_x) {
+        const float s = ramp_of(x, (float)w->hills_start_x, (float)w->hills_end_x);
+        if (s > 0.0f) {
+            const float wave =
+                w->hills_amplitude * 0.5f * (sinf(6.28318f * x / w->hills_wavelength + w->hills_phase) + 1.0f) + 2.0f;
+            const float bumps = 3.0f * value_noise((w->hills_seed ^ 0x51u) * 0x9E3779B1u, x, 43.0f);
+            h = (int)floorf((wave + bumps) * s + (1.0f - s) * h + 0.5f);
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
+TEST(Terrain, column_walk_and_single_samples_equal_the_plain_formula_in_any_order) {
+    WorldPtr w = make_world(320, 180, 21);
+    const int base = 90000;
+    w->lake_active = 1;
+    w->lake_start_x = base + 100.5;
+    w->lake_end_x = base + 600.25;
+    w->lake_depth = 35.0f;
+    w->lake_seed = 0xDEADBEEF;
+    w->pier_length = 20;
+    w->road_active = 1;
+    w->road_start_x = base + 700.0;
+    w->road_end_x = base + 1100.0;
+    w->road_level = 5;
+    w->hills_active = 1;
+    w->hills_start_x = base + 1050.5;  // overlaps the road's end ramp
+    w->hills_end_x = base + 1700.0;
+    w->hills_amplitude = 22.0f;
+    w->hills_wavelength = 160.0f;
+    w->hills_phase = 1.1f;
+    w->hills_seed = 99;
+
+    TerrainWalk forward = start_terrain_walk(w.get());
+    for (int x = base - 300; x < base + 1900; ++x) {
+        const int want = reference_terrain(w.get(), x);
+        ASSERT_EQ(sample_terrain_height(w.get(), x), want) << x;
+        ASSERT_EQ(walk_terrain_height(&forward, x), want) << x;
+        ASSERT_EQ(sample_lake_depth(w.get(), x), reference_lake_depth(w.get(), x)) << x;
+    }
+    // Backwards, in jumps, and left of zero where the lattice cells are negative.
+    TerrainWalk jumping = start_terrain_walk(w.get());
+    for (int x = base + 1900; x > base - 300; x -= 37) ASSERT_EQ(walk_terrain_height(&jumping, x), reference_terrain(w.get(), x)) << x;
+    for (int x = -3000; x < 3000; x += 13) ASSERT_EQ(walk_terrain_height(&jumping, x), reference_terrain(w.get(), x)) << x;
+}
