@@ -9,13 +9,9 @@
 #include "support/text_reader.h"
 #include "world/terrain.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 const uint32_t BACKGROUND = 0x123456;
 

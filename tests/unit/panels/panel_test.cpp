@@ -10,13 +10,9 @@
 #include "panels/panel.h"
 #include "support/text_reader.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 // A 320 x 192 world (panel scale 3) with a black buffer and a fixed clock.
 WorldPtr make_panel_world(int width = 320, int height = 192) {

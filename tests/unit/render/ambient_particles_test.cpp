@@ -6,13 +6,9 @@
 
 #include "render/ambient.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world(int width = 320, uint32_t seed = 4) {
     WorldPtr w(world_create(width, 180, seed));

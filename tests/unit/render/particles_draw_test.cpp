@@ -5,13 +5,9 @@
 
 #include "render/particles.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world() {
     WorldPtr w(world_create(320, 180, 11));

@@ -6,13 +6,9 @@
 #include "art/visitor_sprites.h"
 #include "render/visitors.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 const uint32_t SKY = 0x8EC8F0;
 

@@ -8,13 +8,9 @@
 #include "world/environment.h"
 #include "world/hero.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world(uint32_t seed = 8) {
     WorldPtr w(world_create(320, 180, seed));

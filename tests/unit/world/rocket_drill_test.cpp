@@ -7,13 +7,9 @@
 #include "world/random.h"
 #include "world/rocket_drill.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world(int width = 320, int height = 192, uint32_t seed = 11) {
     WorldPtr w(world_create(width, height, seed));

@@ -8,13 +8,9 @@
 #include "world/local_time.h"
 #include "world/step.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world(int width = 320, int height = 192, uint32_t seed = 5) {
     WorldPtr w(world_create(width, height, seed));

@@ -7,13 +7,9 @@
 #include "world/random.h"
 #include "world/visitors.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 // A hero standing at x 1100 with the view's left edge at 1000.
 WorldPtr make_world(uint32_t seed = 3) {

@@ -9,13 +9,9 @@
 #include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"
+#include "support/world_ptr.h"
 
 namespace {
-
-struct WorldDeleter {
-    void operator()(World* w) const { world_destroy(w); }
-};
-using WorldPtr = std::unique_ptr<World, WorldDeleter>;
 
 WorldPtr make_world(int w = 320, int h = 180, uint32_t seed = 42) {
     return WorldPtr(world_create(w, h, seed));
