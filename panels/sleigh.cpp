@@ -38,11 +38,6 @@ static const int REINDEER_COUNT = 4;
 static const int SPARKLE_COUNT = 12;
 static const double TWO_PI = 6.283185307179586;
 
-// Fills the rectangle with inclusive corners (x0, y0) and (x1, y1).
-static void fill_span(World* world, int x0, int x1, int y0, int y1, uint32_t rgb) {
-    fill_rect(world, x0, y0, x1 - x0 + 1, y1 - y0 + 1, rgb);
-}
-
 // The sleigh, its presents and the driver, placed from the reference column r
 // (by the panel's right edge) and row ys; t drives the arm on the reins.
 static void draw_sleigh_body(World* world, int r, int ys, float t) {

@@ -37,12 +37,6 @@ static int32_t narrow_column(int64_t v) {
     return (int32_t)v;
 }
 
-static int64_t floor_div64(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) q -= 1;
-    return q;
-}
-
 int choose_slot_panel_kind(const World* world, int32_t slot) {
     const uint32_t p = ((world->seed >> 9) + (uint32_t)slot) & 3u;
     if (p == 3u) return (world->weather_valid && is_panel_temperature_showable(world)) ? PANEL_WEATHER : PANEL_CLOCK;

@@ -12,13 +12,6 @@
 
 static const uint32_t FIREWORK_SALT = 0xF1AE;
 
-// Floor division for 64-bit cell ranges.
-static int64_t floor_div64(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) q -= 1;
-    return q;
-}
-
 void draw_cloud_layer(World* world, unsigned layer, double parallax, double drift, int spacing, float y_min,
                       float y_max, int width_min, int width_max) {
     if (spacing <= 0) return;

@@ -46,3 +46,6 @@ inline uint32_t scale_rgb(uint32_t rgb, float factor) {
                     scale_channel((int)((rgb >> 8) & 0xFF), factor),
                     scale_channel((int)(rgb & 0xFF), factor));
 }
+
+// A colour lightened by fraction f: per channel c + trunc((255 - c) f + 0.5), clamped.
+inline uint32_t lighten(uint32_t rgb, float f) { return mix_rgb(rgb, 0xFFFFFF, f); }

@@ -18,13 +18,6 @@ struct HeroFrame {
     float t;     // total_time in single precision
 };
 
-// Activity clocks and phases are floats that grow without bound; converting
-// through int64 keeps a far-future value from overflowing the int conversion.
-static int64_t truncate_wide(float v) {
-    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
-    return (int64_t)v;
-}
-
 static bool is_in_air(const World* world) { return world->altitude > 2.0f; }
 
 static float round_wave(float v) { return floorf(v + 0.5f); }

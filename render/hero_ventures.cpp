@@ -10,12 +10,6 @@
 #include "render/sprite.h"
 #include "vehicles/vehicles.h"
 
-// Animation clocks grow without bound; the int64 route keeps the conversion safe.
-static int64_t truncate_wide(float v) {
-    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
-    return (int64_t)v;
-}
-
 // A NaN (an altitude written straight into the record) counts as 0, so no NaN reaches an int.
 static float clamp_unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 

@@ -13,12 +13,6 @@
 // The colour deep water tends toward.
 static const uint32_t DEEP_TINT = 0x07122E;
 
-// A time term such as trunc(3 t), through int64 so any clock converts safely.
-static int64_t truncate_wide(float v) {
-    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
-    return (int64_t)v;
-}
-
 // World column of a screen column, kept inside the int range.
 static int32_t column_at(int32_t c0, int x) {
     const int64_t wx = (int64_t)c0 + x;
@@ -26,8 +20,6 @@ static int32_t column_at(int32_t c0, int x) {
     if (wx > INT32_MAX) return INT32_MAX;
     return (int32_t)wx;
 }
-
-static uint32_t lighten(uint32_t c, float f) { return mix_rgb(c, 0xFFFFFF, f); }
 
 // Values of one shimmer wave by its integer step (column plus or minus a row
 // count): neighbouring columns meet the same steps a few rows apart, so each

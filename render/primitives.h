@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 
 #include "render/colour.h"
 #include "world/world.h"
@@ -45,6 +46,26 @@ inline void blend_pixel(World* world, int x, int y, uint32_t target, int strengt
 
 // Fills a rectangle (top-left column x, world row y), clipped by signed bounds; overwrites.
 void fill_rect(World* world, int x, int y, int width, int height, uint32_t rgb);
+
+// Fills the rectangle with inclusive corners (x0, y0) and (x1, y1); nothing
+// when x1 < x0 or y1 < y0.
+inline void fill_span(World* world, int x0, int x1, int y0, int y1, uint32_t rgb) {
+    if (x1 < x0 || y1 < y0) return;
+    const int64_t w = (int64_t)x1 - x0 + 1, h = (int64_t)y1 - y0 + 1;
+    fill_rect(world, x0, y0, (int)(w > INT32_MAX ? INT32_MAX : w), (int)(h > INT32_MAX ? INT32_MAX : h), rgb);
+}
+
+// A time or distance term such as trunc(3 t) made an integer through int64, so
+// a clock that has run for years converts safely; NaN and values past the
+// int64 range give 0.
+inline int64_t truncate_wide(float v) {
+    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
+    return (int64_t)v;
+}
+inline int64_t truncate_wide(double v) {
+    if (!(v > -9.0e18 && v < 9.0e18)) return 0;
+    return (int64_t)v;
+}
 
 // Whether offset (dx, dy) lies in a filled disc of radius r: dx^2 + dy^2 <= r^2 + r/2.
 inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r + r / 2; }

@@ -170,18 +170,12 @@ static const HolidayTint holiday_tints[HOLIDAY_COUNT] = {
      {0.96f, 0.9f, 0.8f, 0.65f, 0.65f, 0.7f, 0.66f, 0.62f}, 2, 1.0f},
 };
 
-static uint32_t non_negative_mod(int64_t v, int64_t m) {
-    int64_t r = v % m;
-    if (r < 0) r += m;
-    return (uint32_t)r;
-}
-
 void update_environment(World* world) {
     // 1. Biome and the blend toward the next one.
     const double z = (world->biome_offset + world->hero_x) / BIOME_LENGTH;
     const double n = floor(z);
     const int64_t n_int = (n >= -9.0e15 && n <= 9.0e15) ? (int64_t)n : 0;
-    const uint32_t i = non_negative_mod(n_int, BIOME_COUNT);
+    const uint32_t i = (uint32_t)non_negative_mod(n_int, BIOME_COUNT);
     const int32_t biome = biome_order[i];
     const int32_t next_biome = biome_order[(i + 1) % BIOME_COUNT];
     const float f = (float)(z - n);

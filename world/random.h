@@ -94,6 +94,27 @@ inline int32_t floor_div(int32_t a, int32_t b) {
     return q;
 }
 
+// Floor division for 64-bit cell ranges (cells left of zero included).
+inline int64_t floor_div64(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) q -= 1;
+    return q;
+}
+
+// Remainder of v by a positive m in 0..m-1, also for negative v.
+inline int64_t non_negative_mod(int64_t v, int64_t m) {
+    int64_t r = v % m;
+    if (r < 0) r += m;
+    return r;
+}
+
+// The scenery painters' cell hash: the chain hash of position i under key K,
+// spread by the golden-ratio multiplier once more (no further finaliser, so
+// it differs from place_hash). Salted draws come from hash_unit_salted.
+inline uint32_t spread_chain_hash(uint32_t key, int32_t i) {
+    return chain_hash(key, i) * HASH_KEY_MULTIPLIER;
+}
+
 // A world x (which grows without bound) narrowed to an int column through
 // int64, so a huge value saturates instead of overflowing the conversion.
 inline int32_t world_column(double x) {

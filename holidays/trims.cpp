@@ -1,9 +1,5 @@
-// Holiday decorations.
+// The holiday trims around panels.
 #include "holidays/holidays.h"
-
-void draw_holiday_decorations(World*) {}
-
-void draw_ghost(World*, int, int, int, int, int) {}
 
 void draw_pixel_heart(World*, int, int, uint32_t, int) {}
 

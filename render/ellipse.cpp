@@ -1,0 +1,55 @@
+#include "render/ellipse.h"
+
+#include <cmath>
+
+#include "render/primitives.h"
+
+// Largest radius any painter asks for, with room to spare; past it (or for a
+// NaN) nothing is drawn, so no radius reaches an integer conversion unchecked.
+static const float RADIUS_LIMIT = 4096.0f;
+
+// Half-extent in whole pixels of a radius of either sign, or -1 when unusable.
+static int radius_reach(float r) {
+    const float a = fabsf(r);
+    if (!(a <= RADIUS_LIMIT)) return -1;
+    return (int)ceilf(a);
+}
+
+void fill_ellipse_rows(World* world, int cx, int cy, float rx, float ry, int dy_min, int dy_max, uint32_t rgb) {
+    const int ex = radius_reach(rx), ey = radius_reach(ry);
+    if (ex < 0 || ey < 0) return;
+    if (dy_min < -ey) dy_min = -ey;
+    if (dy_max > ey) dy_max = ey;
+    for (int dy = dy_min; dy <= dy_max; ++dy)
+        for (int dx = -ex; dx <= ex; ++dx)
+            if (ellipse_contains(dx, dy, rx, ry)) plot_pixel(world, (int)((int64_t)cx + dx), (int)((int64_t)cy + dy), rgb);
+}
+
+void fill_ellipse(World* world, int cx, int cy, float rx, float ry, uint32_t rgb) {
+    fill_ellipse_rows(world, cx, cy, rx, ry, -(int)RADIUS_LIMIT - 1, (int)RADIUS_LIMIT + 1, rgb);
+}
+
+void fill_rotated_ellipse_in_square(World* world, int cx, int cy, float rx, float ry, int reach, float angle,
+                                    uint32_t rgb) {
+    if (reach < 0 || reach > (int)RADIUS_LIMIT) return;
+    const float ca = cosf(angle), sa = sinf(angle);
+    for (int j = -reach; j <= reach; ++j)
+        for (int k = -reach; k <= reach; ++k)
+            if (rotated_ellipse_contains(k, j, ca, sa, rx, ry))
+                plot_pixel(world, (int)((int64_t)cx + k), (int)((int64_t)cy + j), rgb);
+}
+
+void fill_rotated_ellipse(World* world, int cx, int cy, float rx, float ry, float angle, uint32_t rgb,
+                          int clip_row) {
+    const float bound = std::isnan(rx) ? ry : fmaxf(rx, ry);
+    if (!(bound <= RADIUS_LIMIT) || !(bound >= -RADIUS_LIMIT)) return;
+    const int e = (int)ceilf(bound);
+    if (e < -1) return;
+    const float ca = cosf(angle), sa = sinf(angle);
+    for (int j = -(e + 1); j <= e + 1; ++j) {
+        if ((int64_t)cy + j >= clip_row) break;
+        for (int k = -(e + 1); k <= e + 1; ++k)
+            if (rotated_ellipse_contains(k, j, ca, sa, rx, ry))
+                plot_pixel(world, (int)((int64_t)cx + k), (int)((int64_t)cy + j), rgb);
+    }
+}
