@@ -35,6 +35,28 @@ int choose_slot_carrier(const World* world, float pick);
 // Fills every value of a slot for a camera column (without touching the world's fields).
 void compute_panel_slot(World* world, int32_t slot, int32_t camera_column, PanelSlot* out);
 
+// The rules every grid of panels shares (the carrier slots, the satellites, the
+// chambers and the lake floor), each grid with its own key seed and salts.
+struct PanelGridSalts {
+    uint32_t scheme;  // salt of the world-wide scheme stride and base
+    uint32_t wobble;  // salt of the per-cell scheme wobble
+    uint32_t date;    // salt of the date format
+};
+// Content of cell n: clock, date, clock, weather from the start (shifted seed);
+// the weather turns into the clock while there is none to show.
+int choose_cycle_panel_kind(const World* world, uint32_t shifted_seed, int32_t cell);
+// Colour scheme 0..23 of cell n under a key seed (the world's or a lake's).
+int choose_grid_scheme(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell);
+// Date format of cell n under a key seed, shares 28, 18, 22, 18 and 14 in 100.
+int choose_grid_date_format(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell);
+// A 64-bit column or world x narrowed to 32 bits, saturating at the ends.
+int32_t narrow_column(int64_t v);
+// A cell's own phase of motion: (float)hash times factor in single precision,
+// reduced modulo 2 pi in double so each cell keeps its phase as time runs on.
+float choose_slot_phase(uint32_t hash, float factor);
+// Sideways jitter of a cell from its spread hash g: trunc((unit - 0.5) x span).
+int32_t choose_grid_jitter(uint32_t g, float span);
+
 // The carriers; each places its panel around the W x H panel size of the slot's content.
 void draw_signpost(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
 void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
@@ -42,5 +64,10 @@ void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w,
 void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
 void draw_drone(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
 void draw_bird_flock(World* world, const PanelSlot* slot, int kind, int scale, int w, int h);
+// One rotor seen edge-on centred on column x: hub below row y, blade disc on row y - 1.
+void draw_rotor(World* world, int x, int y, int radius, int phase);
+// A red light at (left_x, y) and a green one at (right_x, y), blinking twice a
+// second, with a halo when glow (the darkness) is above 0.3.
+void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, float time);
 // Satellites in their own slots of 380 px, for a view risen high into the sky.
 void draw_satellites(World* world);

@@ -1,6 +1,230 @@
-// Panels in underground chambers along the tunnel and under deep lake water.
+// Panels where the view looks while the hero is below the ground or the
+// water: in oval chambers deep under the tunnel and on the floor of deep lakes,
+// both on a grid of 230 px with hashes of their own.
 #include "panels/panels.h"
 
-void draw_chamber_panels(World*) {}
+#include <cmath>
 
-void draw_underwater_panels(World*) {}
+#include "art/carrier_art.h"
+#include "panels/carriers.h"
+#include "panels/panel.h"
+#include "render/colour.h"
+#include "render/ellipse.h"
+#include "render/primitives.h"
+#include "world/random.h"
+#include "world/terrain.h"
+
+static const int32_t CELL_WIDTH = 230;
+static const int32_t CELL_VIEW_MARGIN = 200;
+
+static const uint32_t CHAMBER_HASH_SALT = 0x3D16;
+static const PanelGridSalts chamber_salts = {0xAB30, 0xB1F2, 0x714E};
+static const uint32_t UNDERWATER_HASH_SALT = 0x05EA5160;
+static const PanelGridSalts underwater_salts = {0xAB40, 0xB182, 0x713E};
+
+// A lake cell needs this much water under it and this much room from either shore.
+static const int UNDERWATER_MIN_DEPTH = 60;
+static const double UNDERWATER_SHORE_MARGIN = 60.0;
+
+// The grid cells in view and the values both passes share.
+struct CellRange {
+    int32_t camera_column;
+    int scale;
+    int64_t first;
+    int64_t last;
+};
+
+static CellRange choose_cell_range(const World* world) {
+    CellRange r;
+    r.camera_column = world_column(world->camera_x);
+    r.scale = choose_panel_scale(world);
+    r.first = floor_div64((int64_t)r.camera_column - CELL_VIEW_MARGIN, CELL_WIDTH);
+    r.last = floor_div64((int64_t)r.camera_column + world->width + CELL_VIEW_MARGIN, CELL_WIDTH);
+    return r;
+}
+
+// World x of a cell's centre, in 64 bits: far cells lie past the int range.
+static int64_t cell_centre_x(int32_t n, int32_t jitter) {
+    return (int64_t)CELL_WIDTH * n + CELL_WIDTH / 2 + jitter;
+}
+
+// Sets the cell's scheme and date format and measures its panel.
+static void prepare_cell_panel(World* world, uint32_t key_seed, const PanelGridSalts* salts, int32_t n, int kind,
+                               int scale, int* w, int* h) {
+    world->panel_scheme = choose_grid_scheme(key_seed, salts, n);
+    world->panel_date_format = choose_grid_date_format(key_seed, salts, n);
+    int content_height = 0;
+    *w = draw_panel_content(world, kind, scale, 0, 0, 0, &content_height) + 4 * scale + 2;
+    *h = content_height + 4 * scale + 2;
+}
+
+// --- chambers ----------------------------------------------------------------
+
+// One channel of soil toward a near-black target by a fraction.
+static int toward_channel(int v, int target, float f) { return v + (int)((float)(target - v) * f + 0.5f); }
+
+static void choose_chamber_colours(uint32_t soil_dark, uint32_t* fill, uint32_t* rim) {
+    const int v[3] = {(int)((soil_dark >> 16) & 0xFF), (int)((soil_dark >> 8) & 0xFF), (int)(soil_dark & 0xFF)};
+    const int target[3] = {12, 7, 6};
+    int f[3], r[3];
+    for (int c = 0; c < 3; ++c) {
+        int w = (int)(0.55f * (float)v[c]);
+        w = w < 0 ? 0 : (w > 255 ? 255 : w);
+        f[c] = toward_channel(w, target[c], 0.55f);
+        r[c] = toward_channel(v[c], target[c], 0.3f);
+    }
+    *fill = pack_rgb(f[0], f[1], f[2]);
+    *rim = pack_rgb(r[0], r[1], r[2]);
+}
+
+static void draw_crystal_furnishing(World* world, uint32_t h, int cx, int cy, int a, int b, int px, int py, int w,
+                                    int ht, float t, float phase) {
+    const uint32_t k = chamber_crystal_colours[(h >> 3) % 3u];
+    // A faint checkered ring over the rim and the soil around it.
+    const float gx = (float)(a + 23), gy = (float)(b + 20);
+    for (int dy = -(b + 14); dy <= b + 14; ++dy)
+        for (int dx = -(a + 23); dx <= a + 23; ++dx) {
+            if ((dx + dy) & 1) continue;
+            const float u = (float)dx / gx, v = (float)dy / gy;
+            const float r = u * u + v * v;
+            if (r > 0.45f && r < 1.0f) blend_pixel(world, cx + dx, cy + dy, k, 22);
+        }
+    const int yb = cy + b + 11;
+    const int cluster_starts[2] = {cx - a - 16, cx + a + 8};
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 3; ++i) {
+            const int x0 = cluster_starts[c] + 3 * i;
+            const int height = (int)((h >> (i + 5)) & 3u) + 3 * i + 6;
+            fill_span(world, x0, x0 + 2, yb - height, yb - 1, k);
+            plot_pixel(world, x0 + 1, yb - height - 1, lighten(k, 0.6f));
+            fill_span(world, x0, x0, yb - height, yb - 1, lighten(k, 0.45f));
+        }
+    if (sinf(2.1f * t + phase) > 0.7f) plot_pixel(world, cx - a - 9, cy + b, 0xFFFFFF);
+    fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x2A3A66);
+    fill_span(world, px - 2, px + w + 1, py - 2, py - 2, lighten(k, 0.3f));
+}
+
+static void draw_lantern(World* world, int x, int cy, int offset, float t) {
+    const int strength = (truncate_wide(9.0f * t + (float)offset) & 1) ? 32 : 26;
+    for (int dy = -9; dy <= 9; ++dy)
+        for (int dx = -9; dx <= 9; ++dx)
+            if (dx * dx + dy * dy <= 80 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, cy + dy, 0xFFC860, strength);
+    fill_span(world, x - 1, x + 1, cy - 3, cy - 3, 0x4A4A5A);
+    fill_span(world, x - 1, x + 1, cy + 2, cy + 2, 0x4A4A5A);
+    fill_span(world, x - 1, x + 1, cy - 2, cy + 1, 0xFFC84A);
+    fill_span(world, x, x, cy - 1, cy, 0xFFF59A);
+}
+
+static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, int ht, float t) {
+    fill_span(world, px - 6, px + w + 5, py - 7, py - 5, 0x7A4A24);
+    fill_span(world, px - 6, px + w + 5, py - 7, py - 7, 0xB27A43);
+    fill_span(world, px - 6, px - 4, py - 7, py + ht + 6, 0x6B3E1F);
+    fill_span(world, px + w + 3, px + w + 5, py - 7, py + ht + 6, 0x6B3E1F);
+    fill_span(world, px - 6, px - 6, py - 7, py + ht + 6, 0x8A5A2B);
+    fill_span(world, px + w + 3, px + w + 3, py - 7, py + ht + 6, 0x8A5A2B);
+    fill_span(world, px + 4, px + 4, py - 4, py - 2, 0x8FA3C0);
+    fill_span(world, px + w - 5, px + w - 5, py - 4, py - 2, 0x8FA3C0);
+    // The two lanterns flicker in turn, nine times a second.
+    draw_lantern(world, px - 10, cy, 0, t);
+    draw_lantern(world, px + w + 9, cy, 3, t);
+    fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x4F2F18);
+}
+
+void draw_chamber_panels(World* world) {
+    if (world->activity != ACTIVITY_DRILL) return;
+    const CellRange range = choose_cell_range(world);
+    const float t = (float)world->total_time;
+    const uint32_t key = hash_key(world->seed, CHAMBER_HASH_SALT);
+    uint32_t fill = 0, rim = 0;
+    choose_chamber_colours(world->palette.soil_dark, &fill, &rim);
+    for (int64_t index = range.first; index <= range.last; ++index) {
+        const int32_t n = (int32_t)index;
+        const uint32_t h = chain_hash(key, n);
+        const uint32_t g = h * HASH_KEY_MULTIPLIER;
+        const int kind = choose_cycle_panel_kind(world, world->seed >> 13, n);
+        const int32_t jitter = choose_grid_jitter(g, 40.0f);
+        int w = 0, ht = 0;
+        prepare_cell_panel(world, world->seed, &chamber_salts, n, kind, range.scale, &w, &ht);
+        const int a = w / 2, b = ht / 2;
+        const int cx = narrow_column(cell_centre_x(n, jitter) - range.camera_column);
+        const float depth = (hash_unit_salted(g, 0x92E6A4A8u) - 0.5f) * 0.05f + 0.52f;
+        const int cy = world->ground_row + (int)(depth * (float)world->height);
+        const int px = cx - a, py = cy - b;
+
+        fill_ellipse(world, cx, cy, (float)(a + 18), (float)(b + 15), rim);
+        fill_ellipse(world, cx, cy, (float)(a + 17), (float)(b + 14), fill);
+        if ((h & 1u) == 0)
+            draw_crystal_furnishing(world, h, cx, cy, a, b, px, py, w, ht, t, choose_slot_phase(h, 1.0f));
+        else
+            draw_timber_furnishing(world, cy, px, py, w, ht, t);
+        draw_info_panel(world, px, py, kind, range.scale);
+    }
+}
+
+// --- under water ---------------------------------------------------------------
+
+static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, int w, int bed, float t) {
+    // Pale speckles along the board's top edge.
+    const uint32_t speckle_key = h * HASH_KEY_MULTIPLIER;
+    for (int k = 0; k < 5; ++k) {
+        const uint32_t g = spread_chain_hash(speckle_key, k);
+        const int x = px - 2 + (int)(hash_unit_salted(g, 0x01234567u) * (float)(w + 4));
+        const int y = py - 3 + (int)(2.0f * hash_unit_salted(g, 0x870F0FD2u));
+        plot_pixel(world, x, y, 0xD8E0C8);
+    }
+    // Three weed strands waving over the board's ends and middle.
+    for (int i = 0; i < 3; ++i) {
+        const int root = px + (i * (w - 2)) / 2;
+        for (int j = 0; j < 9; ++j) {
+            const int sway = (int)floorf(1.2f * sinf(1.3f * t + 0.4f * (float)j + (float)i) + 0.5f);
+            plot_pixel(world, root + sway, py - 3 - j, 0x2FA85A);
+        }
+    }
+    // A glowing sea plant to the right of the board.
+    const int xc = px + w + 7;
+    const int yc = bed - 13 + (int)floorf(1.5f * sinf(1.1f * t + choose_slot_phase(h, 1.0f)));
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx)
+            if (dx * dx + dy * dy < 36 && ((dx + dy) & 1) == 0) blend_pixel(world, xc + dx, yc + dy, 0x9FFFE8, 30);
+    fill_span(world, xc - 1, xc + 1, yc - 1, yc + 1, 0xCFFFF4);
+    plot_pixel(world, xc, yc, 0xFFFFFF);
+    fill_span(world, xc, xc, yc + 2, yc + 15, 0x2FA85A);
+}
+
+void draw_underwater_panels(World* world) {
+    if (!world->lake_active) return;
+    const CellRange range = choose_cell_range(world);
+    const float t = (float)world->total_time;
+    const uint32_t key = hash_key(world->lake_seed, UNDERWATER_HASH_SALT);
+    for (int64_t index = range.first; index <= range.last; ++index) {
+        const int32_t n = (int32_t)index;
+        const uint32_t h = chain_hash(key, n);
+        const int kind = choose_cycle_panel_kind(world, world->seed >> 7, n);
+        const int32_t jitter = choose_grid_jitter(h * HASH_KEY_MULTIPLIER, 40.0f);
+        const int64_t centre = cell_centre_x(n, jitter);
+        const double centre_x = (double)centre;
+        if (!(world->lake_start_x + UNDERWATER_SHORE_MARGIN <= centre_x &&
+              centre_x <= world->lake_end_x - UNDERWATER_SHORE_MARGIN))
+            continue;
+        const int depth = sample_lake_depth(world, narrow_column(centre));
+        if (depth < UNDERWATER_MIN_DEPTH) continue;
+
+        int w = 0, ht = 0;
+        prepare_cell_panel(world, world->lake_seed, &underwater_salts, n, kind, range.scale, &w, &ht);
+        const int cx = narrow_column(centre - range.camera_column);
+        const int bed = world->ground_row + depth;
+        const int px = cx - w / 2;
+        const int py = bed - 10 - ht;
+
+        const int left_post = px + w / 5, right_post = px + w - w / 5 - 3;
+        fill_span(world, left_post, left_post + 2, bed - 10, bed - 1, 0x4F5A3A);
+        fill_span(world, right_post, right_post + 2, bed - 10, bed - 1, 0x4F5A3A);
+        fill_span(world, left_post, left_post, bed - 10, bed - 1, 0x6B7A4A);
+        fill_span(world, right_post, right_post, bed - 10, bed - 1, 0x6B7A4A);
+        fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x5A6A48);
+        fill_span(world, px - 2, px + w + 1, py - 2, py - 2, 0x86A06A);
+        fill_span(world, px - 2, px + w + 1, py + ht + 1, py + ht + 1, 0x34402A);
+        draw_info_panel(world, px, py, kind, range.scale);
+        draw_lake_floor_dressing(world, h, px, py, w, bed, t);
+    }
+}

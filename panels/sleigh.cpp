@@ -36,7 +36,6 @@ static const uint32_t NOSE_GLOW = 0xFF4040;
 static const int ROPE_MAX_POINTS = 160;
 static const int REINDEER_COUNT = 4;
 static const int SPARKLE_COUNT = 12;
-static const double TWO_PI = 6.283185307179586;
 
 // The sleigh, its presents and the driver, placed from the reference column r
 // (by the panel's right edge) and row ys; t drives the arm on the reins.
@@ -130,7 +129,7 @@ static void draw_sparkle_trail(World* world, int r, int ys, float t) {
 void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w, int h) {
     const float t = (float)world->total_time;
     // Each slot bobs with its own phase, reduced before the time term is added.
-    const float phase = (float)fmod((double)(float)slot->slot_hash, TWO_PI);
+    const float phase = choose_slot_phase(slot->slot_hash, 1.0f);
     const int bob = (int)floorf(2.0f * sinf(1.1f * t + phase) + 0.5f);
     const int ys = (int)(0.1f * (float)world->ground_row) + bob;
     // The panel swings half as far again as the sleigh.

@@ -1,6 +1,7 @@
 // The panel slots: the world's x axis cut into 250-px slots, each with one
 // panel whose content, colours, date format, jitter and carrier come from
 // place-bound hashes, so a slot looks the same whenever it scrolls into view.
+#include <cmath>
 #include <cstdint>
 
 #include "panels/carriers.h"
@@ -30,36 +31,54 @@ static const float UNSUITABLE_GROUND_PICK = 0.90f;
 // On holidays other than Christmas the signpost keeps a slightly larger share.
 static const float HOLIDAY_SIGNPOST_PICK_LIMIT = 0.34f;
 
-// A value held in 64 bits narrowed to a 32-bit column, saturating at the ends.
-static int32_t narrow_column(int64_t v) {
+static const PanelGridSalts slot_salts = {SCHEME_WORLD_SALT, SCHEME_WOBBLE_SALT, DATE_FORMAT_SALT};
+
+int32_t narrow_column(int64_t v) {
     if (v < INT32_MIN) return INT32_MIN;
     if (v > INT32_MAX) return INT32_MAX;
     return (int32_t)v;
 }
 
-int choose_slot_panel_kind(const World* world, int32_t slot) {
-    const uint32_t p = ((world->seed >> 9) + (uint32_t)slot) & 3u;
+int choose_cycle_panel_kind(const World* world, uint32_t shifted_seed, int32_t cell) {
+    const uint32_t p = (shifted_seed + (uint32_t)cell) & 3u;
     if (p == 3u) return (world->weather_valid && is_panel_temperature_showable(world)) ? PANEL_WEATHER : PANEL_CLOCK;
     return panel_kind_cycle[p];
 }
 
-int choose_slot_scheme(const World* world, int32_t slot) {
-    const uint32_t key = hash_key(world->seed, SCHEME_WORLD_SALT);
+int choose_grid_scheme(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell) {
+    const uint32_t key = hash_key(key_seed, salts->scheme);
     const int64_t a = (int64_t)(lowbias32(key ^ 0x4E623FBEu) % 24u);
     const uint32_t stride_index = lowbias32(key ^ 0xDBB176E9u) & 3u;
-    const int64_t wobble = (int64_t)(chain_hash(hash_key(world->seed, SCHEME_WOBBLE_SALT), slot) % 3u);
-    int64_t scheme = (a + wobble + (int64_t)panel_scheme_steps[stride_index] * slot) % 24;
-    if (scheme < 0) scheme += 24;
-    return (int)scheme;
+    const int64_t wobble = (int64_t)(chain_hash(hash_key(key_seed, salts->wobble), cell) % 3u);
+    // In 64 bits: the stride times a far cell index would overflow 32.
+    return (int)non_negative_mod(a + wobble + (int64_t)panel_scheme_steps[stride_index] * cell, 24);
 }
 
-int choose_slot_date_format(const World* world, int32_t slot) {
-    const uint32_t d = chain_hash(hash_key(world->seed, DATE_FORMAT_SALT), slot) % 100u;
+int choose_grid_date_format(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell) {
+    const uint32_t d = chain_hash(hash_key(key_seed, salts->date), cell) % 100u;
     if (d < 28u) return DATE_FORMAT_DAY_MONTH;
     if (d < 46u) return DATE_FORMAT_MONTH_YEAR;
     if (d < 68u) return DATE_FORMAT_LONG_DAY_MONTH;
     if (d < 86u) return DATE_FORMAT_LONG_MONTH_YEAR;
     return DATE_FORMAT_LONG_DAY_MONTH_YEAR;
+}
+
+float choose_slot_phase(uint32_t hash, float factor) {
+    return (float)fmod((double)((float)hash * factor), 6.283185307179586);
+}
+
+int32_t choose_grid_jitter(uint32_t g, float span) {
+    return (int32_t)((hash_unit_salted(g, 0x0CFADA3Du) - 0.5f) * span);
+}
+
+int choose_slot_panel_kind(const World* world, int32_t slot) {
+    return choose_cycle_panel_kind(world, world->seed >> 9, slot);
+}
+
+int choose_slot_scheme(const World* world, int32_t slot) { return choose_grid_scheme(world->seed, &slot_salts, slot); }
+
+int choose_slot_date_format(const World* world, int32_t slot) {
+    return choose_grid_date_format(world->seed, &slot_salts, slot);
 }
 
 int is_signpost_ground_unsuitable(World* world, int32_t centre_x) {
@@ -101,7 +120,7 @@ void compute_panel_slot(World* world, int32_t slot, int32_t camera_column, Panel
     out->slot_hash = chain_hash(hash_key(world->seed, SLOT_HASH_SALT), slot);
     const uint32_t g = out->slot_hash * HASH_KEY_MULTIPLIER;
     out->pick = hash_unit_salted(g, 0x01234567u);
-    out->jitter = (int32_t)((hash_unit_salted(g, 0x0CFADA3Du) - 0.5f) * 40.0f);
+    out->jitter = choose_grid_jitter(g, 40.0f);
     const int64_t centre = (int64_t)PANEL_SLOT_WIDTH * slot + PANEL_SLOT_WIDTH / 2 + out->jitter;
     out->centre_x = narrow_column(centre);
     out->screen_x = narrow_column(centre - camera_column);
