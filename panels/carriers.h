@@ -49,8 +49,6 @@ int choose_cycle_panel_kind(const World* world, uint32_t shifted_seed, int32_t c
 int choose_grid_scheme(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell);
 // Date format of cell n under a key seed, shares 28, 18, 22, 18 and 14 in 100.
 int choose_grid_date_format(uint32_t key_seed, const PanelGridSalts* salts, int32_t cell);
-// A 64-bit column or world x narrowed to 32 bits, saturating at the ends.
-int32_t narrow_column(int64_t v);
 // A cell's own phase of motion: (float)hash times factor in single precision,
 // reduced modulo 2 pi in double so each cell keeps its phase as time runs on.
 float choose_slot_phase(uint32_t hash, float factor);

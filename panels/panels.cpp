@@ -108,7 +108,8 @@ static void draw_lantern(World* world, int x, int cy, int offset, float t) {
     const int strength = (truncate_wide(9.0f * t + (float)offset) & 1) ? 32 : 26;
     for (int dy = -9; dy <= 9; ++dy)
         for (int dx = -9; dx <= 9; ++dx)
-            if (dx * dx + dy * dy <= 80 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, cy + dy, 0xFFC860, strength);
+            if (dx * dx + dy * dy <= 80 && ((dx + dy) & 1) == 0)
+                blend_pixel(world, x + dx, cy + dy, 0xFFC860, strength);
     fill_span(world, x - 1, x + 1, cy - 3, cy - 3, 0x4A4A5A);
     fill_span(world, x - 1, x + 1, cy + 2, cy + 2, 0x4A4A5A);
     fill_span(world, x - 1, x + 1, cy - 2, cy + 1, 0xFFC84A);

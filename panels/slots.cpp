@@ -33,12 +33,6 @@ static const float HOLIDAY_SIGNPOST_PICK_LIMIT = 0.34f;
 
 static const PanelGridSalts slot_salts = {SCHEME_WORLD_SALT, SCHEME_WOBBLE_SALT, DATE_FORMAT_SALT};
 
-int32_t narrow_column(int64_t v) {
-    if (v < INT32_MIN) return INT32_MIN;
-    if (v > INT32_MAX) return INT32_MAX;
-    return (int32_t)v;
-}
-
 int choose_cycle_panel_kind(const World* world, uint32_t shifted_seed, int32_t cell) {
     const uint32_t p = (shifted_seed + (uint32_t)cell) & 3u;
     if (p == 3u) return (world->weather_valid && is_panel_temperature_showable(world)) ? PANEL_WEATHER : PANEL_CLOCK;

@@ -30,13 +30,15 @@ void fill_ellipse(World* world, int cx, int cy, float rx, float ry, uint32_t rgb
 }
 
 void fill_rotated_ellipse_in_square(World* world, int cx, int cy, float rx, float ry, int reach, float angle,
-                                    uint32_t rgb) {
+                                    uint32_t rgb, int last_row) {
     if (reach < 0 || reach > (int)RADIUS_LIMIT) return;
     const float ca = cosf(angle), sa = sinf(angle);
-    for (int j = -reach; j <= reach; ++j)
+    for (int j = -reach; j <= reach; ++j) {
+        if ((int64_t)cy + j > last_row) break;
         for (int k = -reach; k <= reach; ++k)
             if (rotated_ellipse_contains(k, j, ca, sa, rx, ry))
                 plot_pixel(world, (int)((int64_t)cx + k), (int)((int64_t)cy + j), rgb);
+    }
 }
 
 void fill_rotated_ellipse(World* world, int cx, int cy, float rx, float ry, float angle, uint32_t rgb,

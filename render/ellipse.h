@@ -3,6 +3,7 @@
 // through the plot rule, so every ellipse clips silently.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "world/world.h"
@@ -27,9 +28,9 @@ void fill_ellipse(World* world, int cx, int cy, float rx, float ry, uint32_t rgb
 // As fill_ellipse, only the rows cy + dy with dy_min <= dy <= dy_max.
 void fill_ellipse_rows(World* world, int cx, int cy, float rx, float ry, int dy_min, int dy_max, uint32_t rgb);
 // The ellipse of radii rx, ry turned by `angle` radians, scanned over the
-// square |dx|, |dy| <= reach around (cx, cy).
+// square |dx|, |dy| <= reach around (cx, cy); rows below last_row are skipped.
 void fill_rotated_ellipse_in_square(World* world, int cx, int cy, float rx, float ry, int reach, float angle,
-                                    uint32_t rgb);
+                                    uint32_t rgb, int last_row = INT32_MAX);
 // The lake floor's ellipse: rows j from -(e + 1) to e + 1 with
 // e = trunc(ceilf(max(rx, ry))), stopping at the first row cy + j >= clip_row;
 // nothing when e < -1 or the radius is not finite or above 4096.

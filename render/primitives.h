@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <climits>
+#include <cmath>
 
 #include "render/colour.h"
 #include "world/world.h"
@@ -66,6 +67,12 @@ inline int64_t truncate_wide(double v) {
     if (!(v > -9.0e18 && v < 9.0e18)) return 0;
     return (int64_t)v;
 }
+
+// floor(v) as an int through the safe 64-bit route: NaN gives 0. For the
+// small offsets of a sway or a bob.
+inline int floor_to_int(float v) { return (int)truncate_wide(floorf(v)); }
+// trunc(v) as an int, likewise.
+inline int trunc_to_int(float v) { return (int)truncate_wide(v); }
 
 // Whether offset (dx, dy) lies in a filled disc of radius r: dx^2 + dy^2 <= r^2 + r/2.
 inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r + r / 2; }

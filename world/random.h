@@ -115,6 +115,13 @@ inline uint32_t spread_chain_hash(uint32_t key, int32_t i) {
     return chain_hash(key, i) * HASH_KEY_MULTIPLIER;
 }
 
+// A 64-bit column or world x narrowed to 32 bits, saturating at the ends.
+inline int32_t narrow_column(int64_t v) {
+    if (v < INT32_MIN) return INT32_MIN;
+    if (v > INT32_MAX) return INT32_MAX;
+    return (int32_t)v;
+}
+
 // A world x (which grows without bound) narrowed to an int column through
 // int64, so a huge value saturates instead of overflowing the conversion.
 inline int32_t world_column(double x) {
