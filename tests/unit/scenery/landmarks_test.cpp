@@ -264,6 +264,53 @@ TEST(LandmarkPictures, MirroredPartsStandOnTheFacingsSide) {
     }
 }
 
+TEST(LandmarkPictures, CurvedProfilesFollowTheirFormulas) {
+    struct Probe {
+        unsigned kind;
+        int dx, dy;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {
+        // Needle tower: feet splayed to 17, a cross-bar at g = 4 from -14 to 14,
+        // the waist pinched to 5.
+        {LANDMARK_SEATTLE, -17, 0, 0xF2F2F2},
+        {LANDMARK_SEATTLE, -18, 0, SENTINEL},
+        {LANDMARK_SEATTLE, 17, 0, 0xC8CCD8},
+        {LANDMARK_SEATTLE, -14, -4, 0xC8CCD8},
+        {LANDMARK_SEATTLE, -15, -4, SENTINEL},
+        {LANDMARK_SEATTLE, 14, -4, 0xC8CCD8},
+        {LANDMARK_SEATTLE, 15, -4, SENTINEL},
+        {LANDMARK_SEATTLE, -5, -35, 0xF2F2F2},
+        {LANDMARK_SEATTLE, -6, -35, SENTINEL},
+        {LANDMARK_SEATTLE, -3, -35, SENTINEL},
+        // Lattice tower: legs three wide at the ground, the outer pixel highlighted.
+        {LANDMARK_PARIS, -24, 0, 0xA88C70},
+        {LANDMARK_PARIS, -23, 0, 0x7A6450},
+        {LANDMARK_PARIS, -22, 0, 0x7A6450},
+        {LANDMARK_PARIS, -21, 0, SENTINEL},
+        {LANDMARK_PARIS, 22, 0, 0x4A3A2C},
+        {LANDMARK_PARIS, 24, 0, 0x4A3A2C},
+        {LANDMARK_PARIS, 25, 0, SENTINEL},
+        // Its arch peaks at b - 20 and meets the legs 13 rows up.
+        {LANDMARK_PARIS, 0, -20, 0x7A6450},
+        {LANDMARK_PARIS, -17, -13, 0x7A6450},
+        {LANDMARK_PARIS, 17, -13, 0x7A6450},
+        // Mausoleum: the crescent of shade on the dome's right (the finial's
+        // base covers its first column on the top row).
+        {LANDMARK_AGRA, 4, -52, 0xD8D0C4},
+        {LANDMARK_AGRA, 6, -52, 0xD8D0C4},
+        {LANDMARK_AGRA, 7, -52, 0xF6F2EA},
+        {LANDMARK_AGRA, 5, -43, 0xF6F2EA},
+        {LANDMARK_AGRA, 6, -43, 0xD8D0C4},
+        {LANDMARK_AGRA, 12, -43, 0xD8D0C4},
+        {LANDMARK_AGRA, 13, -43, 0xF6F2EA},
+    };
+    for (const Probe& p : probes) {
+        const Picture picture(p.kind, 1);
+        EXPECT_EQ(picture.at(p.dx, p.dy), p.rgb) << "kind " << p.kind << " at " << p.dx << "," << p.dy;
+    }
+}
+
 TEST(LandmarkPictures, LightsFollowTheTime) {
     struct Probe {
         unsigned kind;
