@@ -3,6 +3,7 @@
 // Scenes are built with the control API; no time is asserted.
 #include <benchmark/benchmark.h>
 
+#include "panels/carriers.h"
 #include "render/render.h"
 #include "world/world.h"
 
@@ -18,6 +19,7 @@ enum Scene {
     SCENE_SUBMARINE,
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
+    SCENE_BALLOON_PAIRS,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -74,6 +76,12 @@ World* build_scene(Scene scene, int width, int height) {
         case SCENE_ROAD_TRIP:
             run_into_phase(world, ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE);
             break;
+        case SCENE_BALLOON_PAIRS:
+            // Every slot a balloon pair led by the turning flower, the
+            // dearest shape to test per pixel.
+            world_force_carrier(world, CARRIER_BALLOON_PAIR, BALLOON_SHAPE_FLOWER);
+            world_fast_forward(world, 2.0);
+            break;
     }
     return world;
 }
@@ -107,5 +115,6 @@ BENCHMARK_CAPTURE(frame, swim_under_water, SCENE_SWIM)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, balloon_pairs, SCENE_BALLOON_PAIRS)->Apply(sizes);
 
 BENCHMARK_MAIN();
