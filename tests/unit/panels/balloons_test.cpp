@@ -257,6 +257,24 @@ TEST(BalloonPair, hangs_the_panel_between_two_balloons_on_strings) {
     EXPECT_EQ(pixel(w.get(), 199, 29), 0x1D1020u);  // left eye
 }
 
+// Same slot with a striped envelope on the left and a star on the right.
+TEST(BalloonPair, stripes_take_the_trim_colour_and_the_star_its_gold_body) {
+    WorldPtr w = make_balloon_world();
+    w->forced_balloon_shape = 1;
+    PanelSlot slot = {};
+    slot.screen_x = 160;
+    draw_balloon_pair(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
+    // Envelope rows 13..47; the stripe covers the four columns from the knot's.
+    const BalloonColourPair red = balloon_colour_pairs[0];
+    for (int x = 118; x <= 121; ++x) EXPECT_EQ(pixel(w.get(), x, 30), red.trim) << x;
+    EXPECT_EQ(pixel(w.get(), 117, 30), red.body);
+    EXPECT_EQ(pixel(w.get(), 122, 30), red.body);
+    // The right colour index is odd (5), so the star is gold, with a pale
+    // sparkle on every fourth diagonal.
+    EXPECT_EQ(pixel(w.get(), 204, 33), 0xFFD23Fu);
+    EXPECT_EQ(pixel(w.get(), 204, 30), 0xFFEBA9u);
+}
+
 TEST(BalloonPair, valentines_hearts_beat_a_third_of_a_period_apart) {
     WorldPtr w = make_balloon_world();
     w->holiday_mode = HOLIDAY_VALENTINES_DAY;
