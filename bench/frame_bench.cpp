@@ -3,6 +3,7 @@
 // Scenes are built with the control API; no time is asserted.
 #include <benchmark/benchmark.h>
 
+#include "panels/carriers.h"
 #include "render/render.h"
 #include "world/world.h"
 
@@ -19,6 +20,7 @@ enum Scene {
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
     SCENE_LANDMARK,
+    SCENE_BALLOON_PAIRS,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -80,6 +82,12 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_landmark(world, LANDMARK_GIZA);
             world_fast_forward(world, 2.0);
             break;
+        case SCENE_BALLOON_PAIRS:
+            // Every slot a balloon pair led by the turning flower, the
+            // dearest shape to test per pixel.
+            world_force_carrier(world, CARRIER_BALLOON_PAIR, BALLOON_SHAPE_FLOWER);
+            world_fast_forward(world, 2.0);
+            break;
     }
     return world;
 }
@@ -114,5 +122,6 @@ BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, landmark_in_view, SCENE_LANDMARK)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, balloon_pairs, SCENE_BALLOON_PAIRS)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -67,5 +67,40 @@ void draw_rotor(World* world, int x, int y, int radius, int phase);
 // A red light at (left_x, y) and a green one at (right_x, y), blinking twice a
 // second, with a halo when glow (the darkness) is above 0.3.
 void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, float time);
+// The shapes of the balloons a balloon pair holds its panel with.
+enum BalloonShape : int32_t {
+    BALLOON_SHAPE_STRIPED_ENVELOPE = 0,
+    BALLOON_SHAPE_PLAIN_BALL = 1,
+    BALLOON_SHAPE_POLKA_DOT = 2,
+    BALLOON_SHAPE_HEART = 3,
+    BALLOON_SHAPE_STAR = 4,
+    BALLOON_SHAPE_SMILEY = 5,
+    BALLOON_SHAPE_BEAR = 6,
+    BALLOON_SHAPE_CHEVRON_ENVELOPE = 7,
+    BALLOON_SHAPE_BANDED = 8,
+    BALLOON_SHAPE_CLUSTER = 9,
+    BALLOON_SHAPE_CROWNED_FACE = 10,
+    BALLOON_SHAPE_CAT = 11,
+    BALLOON_SHAPE_MIRROR_BALL = 12,
+    BALLOON_SHAPE_CRESCENT = 13,
+    BALLOON_SHAPE_FLOWER = 14,
+    BALLOON_SHAPE_ROCKET = 15,
+    BALLOON_SHAPE_LANTERN = 16,
+    BALLOON_SHAPE_PUMPKIN = 17,
+    BALLOON_SHAPE_FLAG = 18,
+    BALLOON_SHAPE_GHOST = 19,
+    BALLOON_SHAPE_JACK_O_LANTERN = 20,
+    BALLOON_SHAPE_COUNT = 21
+};
+
+// Whether (u, v) lies inside a balloon shape on the square from -1 to 1 (v
+// grows downward); time in seconds turns the flower and waves the ghost's
+// hem. Shapes above 20 are round; a NaN point lies outside every shape.
+int is_inside_balloon_shape(unsigned shape, float u, float v, float time);
+// The left and right shapes of a pair: forced, hashed from the slot, or the holiday's.
+void choose_balloon_shapes(const World* world, uint32_t slot_hash, unsigned* left, unsigned* right);
+// The colour indices 0..11 of the left and right balloons; the two always differ.
+void choose_balloon_colour_indices(uint32_t slot_hash, unsigned* left, unsigned* right);
+
 // Satellites in their own slots of 380 px, for a view risen high into the sky.
 void draw_satellites(World* world);
