@@ -142,9 +142,9 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
     for (int j = 1; j <= m; ++j) {
         const int x = hx - (j + 1) * dir;
         const float swing = 0.1f * (float)j + 0.5f;
-        const float base = -0.34f * (float)j + 2.2f * t + s.arm_phase;
-        const int y1 = yc - 1 + round_down(sinf(base - 1.2f) * swing + 0.5f);
-        const int y2 = yc + 1 + round_down(sinf(base + 1.2f) * swing + 0.5f);
+        const float base = -0.34f * (float)j + 2.2f * t;
+        const int y1 = yc - 1 + round_down(sinf(base - 1.2f + s.arm_phase) * swing + 0.5f);
+        const int y2 = yc + 1 + round_down(sinf(base + 1.2f + s.arm_phase) * swing + 0.5f);
         plot_pixel(world, x, y1, colour);
         plot_pixel(world, x, y2, colour);
         if (j > m - 4) {
