@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "primitive_canvas.h"
 #include "render/lake.h"
