@@ -7,6 +7,7 @@
 
 #include "render/colour.h"
 #include "render/primitives.h"
+#include "render/wave_cache.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -19,29 +20,6 @@ static int32_t column_at(int32_t c0, int x) {
     if (wx < INT32_MIN) return INT32_MIN;
     if (wx > INT32_MAX) return INT32_MAX;
     return (int32_t)wx;
-}
-
-// Values of one shimmer wave by its integer step (column plus or minus a row
-// count): neighbouring columns meet the same steps a few rows apart, so each
-// sine is taken once a frame. Direct-mapped; a clash only recomputes.
-static const int WAVE_SLOTS = 1024;
-struct WaveCache {
-    int64_t step[WAVE_SLOTS];
-    float value[WAVE_SLOTS];
-};
-
-static void clear_waves(WaveCache* cache) {
-    for (int i = 0; i < WAVE_SLOTS; ++i) cache->step[i] = INT64_MIN;  // no step is this low
-}
-
-// sinf(step * frequency + phase), as the shimmer has always computed it.
-static float wave_at(WaveCache* cache, int64_t step, float frequency, float phase) {
-    const int slot = (int)((uint64_t)step & (uint64_t)(WAVE_SLOTS - 1));
-    if (cache->step[slot] != step) {
-        cache->step[slot] = step;
-        cache->value[slot] = sinf((float)step * frequency + phase);
-    }
-    return cache->value[slot];
 }
 
 // Colour of the water body in a 5-row band below the water line.
@@ -171,8 +149,6 @@ void draw_lake_piers(World* world) {
     draw_pier(world, world->lake_start_x - 12.0, world->lake_start_x + pier, 1, c0, darkness);
     draw_pier(world, world->lake_end_x - pier, world->lake_end_x + 12.0, 0, c0, darkness);
 }
-
-void draw_lake_contents(World*) {}
 
 // One column of drifting ice floes on the water line.
 static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, uint32_t key) {

@@ -1,0 +1,176 @@
+// The lake pass as a whole, the small props on its floor, the caustics of
+// clear water, and the rock that the larger floor features pile up.
+#include <cmath>
+#include <cstdint>
+
+#include "render/colour.h"
+#include "render/ellipse.h"
+#include "render/lake.h"
+#include "render/lake_contents.h"
+#include "render/primitives.h"
+#include "render/wave_cache.h"
+#include "world/random.h"
+#include "world/terrain.h"
+
+// Coral colours, chosen per prop by a hashed draw.
+static const uint32_t coral_colours[5] = {0xFF6FA3, 0xFF8A4A, 0xB58CFF, 0xFFD23F, 0x4FE0C8};
+
+static const int PROP_CELL = 13;
+static const uint32_t PROP_SALT = 0xBED;
+
+void draw_lake_contents(World* world) {
+    if (!world->lake_active) return;
+    draw_lake_floor_props(world);
+    // The plain lake of the boat and the submarine keeps to its floor props;
+    // light, fish and the large features belong to the lakes one swims in.
+    if (world->lake_kind != LAKE_LAGOON && world->lake_kind != LAKE_DEEP) return;
+    draw_lake_caustics(world);
+    draw_fish_schools(world);
+    draw_lake_features(world);
+    draw_squids(world);
+}
+
+void draw_rock(World* world, int x, int y, float rx, float ry, int clip_row) {
+    fill_rotated_ellipse(world, x, y, rx, ry, 0.0f, 0x45485A, clip_row);
+    fill_rotated_ellipse(world, x - 1, y - 1, rx - 1.5f, ry - 1.5f, 0.0f, 0x6B6F7E, clip_row);
+    fill_rotated_ellipse(world, x - 3, y - 2, 0.55f * rx, 0.5f * ry, 0.0f, 0x8A8FA2, clip_row);
+}
+
+static void draw_seaweed(World* world, int sx, int bed, uint32_t cell, float t) {
+    const int k = (int)(24.0f * cell_draw_hashed(cell, 4));
+    const float phase = 6.28f * cell_draw_hashed(cell, 5);
+    for (int i = 0; i <= k + 13; ++i) {
+        const float sway = sinf(0.25f * (float)i + 1.2f * t + phase) * (0.045f * (float)i + 0.5f);
+        const int x = sx + (int)truncate_wide(floorf(sway + 0.5f));
+        const int y = bed - i;
+        const uint32_t stem = i % 5 < 2 ? 0x2FA85A : 0x1F8A48;
+        plot_pixel(world, x, y, stem);
+        plot_pixel(world, x + 1, y, stem);
+        if (i % 6 == 3) plot_pixel(world, x + 2 + (i & 1), y, 0x44C070);
+        else if (i % 6 == 0 && i > 0) plot_pixel(world, x - 1, y, 0x1A7A3E);
+    }
+}
+
+static void draw_tube_coral(World* world, int sx, int bed, uint32_t cell, uint32_t colour) {
+    for (int j = -1; j <= 1; ++j) {
+        const int h = 7 + (int)(8.0f * cell_draw_hashed(cell, (uint32_t)(7 + j)));
+        const int x = sx + 3 * j;
+        fill_span(world, x, x + 1, bed - h, bed - 1, colour);
+        plot_pixel(world, x, bed - h - 1, lighten(colour, 0.5f));
+        plot_pixel(world, x + 2, bed - h / 2, colour);
+    }
+    fill_span(world, sx - 4, sx + 4, bed - 2, bed - 1, scale_rgb(colour, 0.75f));
+}
+
+static void draw_fan_coral(World* world, int sx, int bed, uint32_t colour) {
+    const uint32_t stripe = scale_rgb(colour, 0.8f);
+    for (int r = 0; r < 10; ++r) {
+        const int half = r <= 7 ? 2 + r / 2 : (r == 8 ? 5 : 4);
+        for (int dx = -half; dx <= half; ++dx)
+            plot_pixel(world, sx + dx, bed - 12 + r, (r + dx) % 3 == 0 ? stripe : colour);
+    }
+    fill_span(world, sx, sx, bed - 3, bed - 1, scale_rgb(colour, 0.7f));
+}
+
+static void draw_mound_coral(World* world, int sx, int bed, uint32_t cell, uint32_t colour) {
+    // The dome reaches down to bed - 1 and no further.
+    fill_ellipse_rows(world, sx, bed - 3, 6.0f, 4.0f, -7, 2, colour);
+    const uint32_t cell_value = cell * HASH_KEY_MULTIPLIER;
+    const uint32_t dot = scale_rgb(colour, 0.65f);
+    for (int m = 0; m < 9; ++m) {
+        const uint32_t item = chain_hash(cell_value, m);
+        plot_pixel(world, sx - 4 + (int)(9.0f * cell_draw_hashed(item, 0)),
+                   bed - 6 + (int)(5.0f * cell_draw_hashed(item, 1)), dot);
+    }
+}
+
+static void draw_stone(World* world, int sx, int bed, uint32_t cell) {
+    const uint32_t stone = mix_rgb(0x7A8296, world->palette.soil, 0.3f);
+    fill_ellipse_rows(world, sx, bed - 3, 6.5f, 4.0f, -4, 3, stone);
+    fill_span(world, sx - 3, sx - 1, bed - 6, bed - 6, scale_rgb(stone, 1.3f));
+    if (cell_draw_hashed(cell, 8) < 0.5f)
+        fill_rotated_ellipse(world, sx + 7, bed - 2, 3.5f, 2.5f, 0.0f, scale_rgb(stone, 0.85f), bed + 1);
+}
+
+static void draw_starfish(World* world, int sx, int bed, uint32_t cell) {
+    const uint32_t colour = cell_draw_hashed(cell, 9) < 0.5f ? 0xFF8A2A : 0xFF7AA8;
+    fill_rect(world, sx - 1, bed - 2, 3, 1, colour);
+    fill_rect(world, sx, bed - 3, 1, 3, colour);
+    plot_pixel(world, sx - 2, bed - 1, colour);
+    plot_pixel(world, sx + 2, bed - 1, colour);
+    plot_pixel(world, sx, bed - 2, lighten(colour, 0.5f));
+}
+
+static void draw_floor_chest(World* world, int sx, int bed, int32_t n, float t) {
+    fill_rect(world, sx - 5, bed - 6, 10, 6, 0x8A5A2B);
+    fill_rect(world, sx - 5, bed - 8, 10, 2, 0xA06C35);
+    fill_rect(world, sx - 5, bed - 5, 10, 1, 0xFFD23F);
+    fill_rect(world, sx - 1, bed - 6, 2, 3, 0xFFD23F);
+    plot_pixel(world, sx, bed - 5, 0x4F2F18);
+    if (sinf(2.0f * t + (float)n) > 0.6f) plot_pixel(world, sx + 3, bed - 9, 0xFFFFFF);
+}
+
+void draw_lake_floor_props(World* world) {
+    if (!world->lake_active) return;
+    const int32_t c0 = world_column(world->camera_x);
+    const float t = (float)world->total_time;
+    const uint32_t key = hash_key(world->lake_seed, PROP_SALT);
+    const int64_t first = floor_div64((int64_t)c0 - 24, PROP_CELL);
+    const int64_t last = floor_div64((int64_t)c0 + world->width + 24, PROP_CELL);
+    for (int64_t n64 = first; n64 <= last; ++n64) {
+        const int32_t n = (int32_t)n64;  // c0 is an int, so the cell number is too
+        const uint32_t cell = chain_hash(key, n);
+        if (!(cell_draw_hashed(cell, 0) <= 0.62f)) continue;
+        const int64_t x = PROP_CELL * n64 + (int64_t)(13.0f * cell_draw_hashed(cell, 1));
+        if (!((double)x > world->lake_start_x + 14.0 && (double)x < world->lake_end_x - 14.0)) continue;
+        if (x < INT32_MIN || x > INT32_MAX) continue;
+        const int depth = sample_lake_depth(world, (int)x);
+        if (depth < 12) continue;
+        const int sx = (int)(x - c0);
+        const int bed = world->ground_row + depth;
+        const float v = cell_draw_hashed(cell, 2);
+        const uint32_t coral = coral_colours[(int)(5.0f * cell_draw_hashed(cell, 3)) % 5];
+        if (v < 0.36f) draw_seaweed(world, sx, bed, cell, t);
+        else if (v < 0.58f) draw_tube_coral(world, sx, bed, cell, coral);
+        else if (v < 0.70f) draw_fan_coral(world, sx, bed, coral);
+        else if (v < 0.80f) draw_mound_coral(world, sx, bed, cell, coral);
+        else if (v < 0.89f) draw_stone(world, sx, bed, cell);
+        else if (v < 0.96f) draw_starfish(world, sx, bed, cell);
+        else draw_floor_chest(world, sx, bed, n, t);
+    }
+}
+
+void draw_lake_caustics(World* world) {
+    if (!world->lake_active) return;
+    const int rows = world->lake_kind == LAKE_DEEP ? 92 : 34;
+    const int32_t c0 = world_column(world->camera_x);
+    const int32_t g = world->ground_row;
+    const float t = (float)world->total_time;
+    // Both ripples are sines of an integer step that neighbouring columns
+    // share a few rows apart; the first also follows a 61-column block.
+    WaveCache near_waves, far_waves;
+    clear_waves(&far_waves);
+    int64_t block = INT64_MIN;
+    const float drift = 0.13f * t;
+    TerrainWalk walk = start_terrain_walk(world);
+    for (int x = 0; x < world->width; ++x) {
+        const int64_t wx = (int64_t)c0 + x;
+        if (wx < INT32_MIN || wx > INT32_MAX) continue;
+        const int32_t bed = g - walk_terrain_height(&walk, (int)wx);
+        if (bed <= g + 2) continue;
+        if (wx / 61 != block) {
+            block = wx / 61;
+            clear_waves(&near_waves);
+        }
+        const float q = (float)block + 0.21f * t;
+        const float bend = 1.5f * sinf(q);
+        for (int r = 3; r < rows && g + r < bed; ++r) {
+            const float s1 = wave_at(&near_waves, r / 2 + wx, 0.115f, bend);
+            const float s2 = wave_at(&far_waves, r / 3 + wx, 0.043f, drift);
+            const float p = s1 * s2;
+            if (!(p > 0.38f)) continue;
+            const int a = (int)((1.0f - (float)r / (float)rows) * (p - 0.38f) * 46.0f);
+            if (a > 0 && ((x + r) & 1) == 0) blend_pixel(world, x, g + r, 0xFFF6C8, a);
+        }
+    }
+}
