@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "art/underground_art.h"
+#include "render/colour.h"
+#include "render/primitive_canvas.h"
+#include "scenery/scenery.h"
+#include "scenery/underground.h"
+#include "support/world_ptr.h"
+#include "world/random.h"
+#include "world/world.h"
+
+using primitive_canvas::Canvas;
+using primitive_canvas::SENTINEL;
+
+namespace {
+
+const uint32_t BLANK = 0x010203;
+
+// A frame of the underground alone, drawn over a blank buffer.
+std::vector<uint32_t> underground_frame(World* world, double camera_x, int view_offset_y) {
+    world->camera_x = camera_x;
+    world->view_offset_y = view_offset_y;
+    std::fill(world->pixels, world->pixels + (size_t)world->width * world->height, BLANK);
+    draw_underground(world);
+    return std::vector<uint32_t>(world->pixels, world->pixels + (size_t)world->width * world->height);
+}
+
+int count_drawn(const std::vector<uint32_t>& frame) {
+    return (int)std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return p != BLANK; });
+}
+
+void set_soil(World* w) {
+    w->palette.soil = 0x7A5230;
+    w->palette.soil_dark = 0x5A3A22;
+    w->palette.soil_light = 0x9A7048;
+    w->palette.trunk = 0x6A4A2A;
+    w->palette.water = 0x3A78C8;
+    w->palette.water_light = 0x8AC8F0;
+}
+
+}  // namespace
+
+TEST(Underground, every_thing_keeps_its_world_place_as_the_camera_and_the_view_move) {
+    // Near 2^31 every world column is past the 32-bit range once margins are added.
+    for (double camera : {5000.0, 2147480000.0}) {
+        WorldPtr world(world_create(320, 180, 0x5EED1234u));
+        ASSERT_TRUE(world);
+        world->total_time = 3.25;
+        const int offset = -80;  // the ground line at buffer row 56
+        const std::vector<uint32_t> base = underground_frame(world.get(), camera, offset);
+        ASSERT_GT(count_drawn(base), 500) << camera;
+        const std::vector<uint32_t> panned = underground_frame(world.get(), camera + 13.0, offset);
+        const std::vector<uint32_t> lowered = underground_frame(world.get(), camera, offset - 7);
+        int mismatches = 0;
+        for (int row = 0; row < 180; ++row)
+            for (int column = 0; column < 320; ++column) {
+                const uint32_t here = base[(size_t)row * 320 + column];
+                if (column >= 13) mismatches += panned[(size_t)row * 320 + column - 13] != here;
+                if (row >= 7) mismatches += lowered[(size_t)(row - 7) * 320 + column] != here;
+            }
+        EXPECT_EQ(mismatches, 0) << camera;
+        EXPECT_EQ(underground_frame(world.get(), camera, offset), base) << camera;
+    }
+}
+
+TEST(Underground, nothing_is_drawn_while_the_ground_line_lies_over_14_rows_below_the_view) {
+    WorldPtr world(world_create(320, 180, 7u));
+    ASSERT_TRUE(world);
+    const int below = 180 + 15 - world->ground_row;  // ground line at buffer row 195
+    EXPECT_EQ(count_drawn(underground_frame(world.get(), 1234.0, below)), 0);
+}
+
+TEST(UndergroundPlan, caves_fill_the_upper_band_first_and_stop_at_24) {
+    WorldPtr wide(world_create(16384, 180, 11u));
+    ASSERT_TRUE(wide);
+    CaveSite caves[UNDERGROUND_MAX_CAVES];
+    const int count = plan_caves(wide.get(), 0, caves);
+    ASSERT_EQ(count, UNDERGROUND_MAX_CAVES);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(caves[i].band, 0) << i;
+    // Band 0 is planned over all cells before band 1, left to right.
+    for (int i = 1; i < count; ++i) EXPECT_LT(caves[i - 1].x, caves[i].x) << i;
+}
+
+TEST(UndergroundPlan, each_cave_and_fossil_lies_inside_its_own_cell) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        WorldPtr world(world_create(320, 180, seed));
+        ASSERT_TRUE(world);
+        const int64_t cx = -1000;  // cells left of zero too
+        CaveSite caves[UNDERGROUND_MAX_CAVES];
+        FossilSite fossils[UNDERGROUND_MAX_FOSSILS];
+        const int cave_count = plan_caves(world.get(), cx, caves);
+        const int fossil_count = plan_fossils(world.get(), cx, caves, cave_count, fossils);
+        EXPECT_GT(cave_count + fossil_count, 0) << seed;
+        int band = 0;
+        for (int i = 0; i < cave_count; ++i) {
+            const CaveSite& cave = caves[i];
+            EXPECT_GE(cave.band, band);
+            band = cave.band;
+            const int64_t cell = floor_div64(cave.x - cave.half_width, 210);
+            EXPECT_GE(cave.x - cave.half_width, 210 * cell + 8) << seed;
+            EXPECT_LE(cave.x + cave.half_width, 210 * cell + 202) << seed;
+            EXPECT_TRUE(cave.half_width >= 22 && cave.half_width <= 36);
+            EXPECT_TRUE(cave.half_height >= 11 && cave.half_height <= 13);
+            EXPECT_TRUE(cave.floor_depth >= 6 && cave.floor_depth <= 7);
+            if (cave.band == 0) EXPECT_TRUE(cave.depth >= 27 && cave.depth <= 30);
+            else EXPECT_TRUE(cave.depth >= 88 && cave.depth <= 111);
+        }
+        for (int i = 0; i < fossil_count; ++i) {
+            const FossilSite& f = fossils[i];
+            ASSERT_TRUE(f.kind >= 0 && f.kind < FOSSIL_KIND_COUNT);
+            const int64_t cell = floor_div64(f.left, 120);
+            EXPECT_GE(f.left, 120 * cell + 4) << seed;
+            EXPECT_LE(f.right, 120 * cell + 115) << seed;
+            EXPECT_EQ(f.right - f.left, 2 * fossil_widths[f.kind] + 4);
+            EXPECT_EQ(f.bottom - f.top, fossil_heights[f.kind] + 2);
+            EXPECT_TRUE(f.facing == 1 || f.facing == -1);
+        }
+    }
+}
+
+TEST(Cave, its_end_columns_are_a_single_dark_pixel_on_the_mid_line) {
+    // A cave without crystals, whose glow would tint the end columns.
+    uint32_t raw = 1;
+    while (hash_unit_salted(raw * HASH_KEY_MULTIPLIER, 0x3C592D95u) < 0.55f) ++raw;
+    Canvas canvas(140, 60);
+    World* w = canvas.get();
+    set_soil(w);
+    const CaveSite cave = {1060, 30, 22, 11, 6, raw, 0};
+    draw_cave(w, &cave, 1000);
+    const uint32_t cave_dark = mix_rgb(w->palette.soil_dark, 0x0C0706, 0.45f);
+    for (int column : {60 - 22, 60 + 22})
+        for (int row = 0; row < 60; ++row)
+            EXPECT_EQ(canvas.at(column, row), row == 30 ? cave_dark : SENTINEL) << column << "," << row;
+    // Inside, the vault is dark on top and the floor has its light top pixel.
+    EXPECT_NE(canvas.at(60 - 21, 30), SENTINEL);
+    EXPECT_EQ(canvas.at(60 - 23, 30), SENTINEL);
+}
+
+TEST(Root, the_shortest_root_has_twelve_rows_the_last_three_in_the_tip_colour) {
+    uint32_t h = 1;
+    while ((int)(26.0f * hash_unit_salted(h, 0x0CFADA3Du)) != 0) ++h;
+    for (int t : {0, 12}) {
+        Canvas canvas(40, 60);
+        World* w = canvas.get();
+        set_soil(w);
+        w->ground_row = 20;
+        draw_root(w, 1020, t, h, 1000);
+        const uint32_t root = mix_rgb(w->palette.trunk, w->palette.soil_light, 0.35f);
+        const uint32_t tip = scale_rgb(root, 0.8f);
+        // One pixel per row, within two columns of the root's column.
+        for (int row = 0; row < 60; ++row) {
+            int in_row = 0;
+            for (int column = 0; column < 40; ++column) {
+                const uint32_t p = canvas.at(column, row);
+                if (p == SENTINEL) continue;
+                ++in_row;
+                EXPECT_TRUE(column >= 18 && column <= 22) << column;
+                const int k = row - (20 + 5 - t);
+                EXPECT_EQ(p, k <= 8 ? root : tip) << t << "," << row;
+            }
+            const int k = row - (20 + 5 - t);
+            EXPECT_EQ(in_row, k >= 0 && k <= 11 ? 1 : 0) << t << "," << row;
+        }
+    }
+}
