@@ -57,29 +57,39 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
         glint[k] = mix_rgb(wall[k], 0x6A5A7A, 0.35f);
     }
     const int32_t g = world->ground_row;
+    // Depths inside the buffer: the column loop below writes pixels directly.
+    const int64_t first_visible = -(int64_t)g - world->view_offset_y;
+    const int64_t last_visible = first_visible + world->height - 1;
     for (int ci = 0; ci <= 2 * hw; ++ci) {
         const int64_t xc = cave->x - hw + ci;
         const int64_t screen = xc - cx;
         if ((uint64_t)screen >= (uint64_t)world->width) continue;
-        const int X = (int)screen;
         const int32_t top = profile->top[ci], bot = profile->bot[ci];
+        const int64_t r0 = top > first_visible ? top : first_visible;
+        const int64_t r1 = bot < last_visible ? bot : last_visible;
         const bool edge = ci == 0 || ci == 2 * hw;
         // The riser: where the vault steps up from its left neighbour.
         const int32_t riser_end = ci > 0 ? profile->top[ci - 1] : top;
         const int32_t speck_column = (int32_t)(uint32_t)(uint64_t)(xc + 7);
-        for (int32_t r = top; r <= bot; ++r) {
+        // A glint where 11 r + 5 xc is a multiple of 23, followed row by row.
+        int64_t glint_residue = non_negative_mod(11 * r0 + 5 * xc, 23);
+        uint32_t* pixel = r0 <= r1 ? world->pixels + (size_t)(r0 - first_visible) * (size_t)world->width + (size_t)screen
+                                   : nullptr;
+        for (int32_t r = (int32_t)r0; r <= r1; ++r, pixel += world->width) {
             uint32_t rgb;
             if (edge || r == top || r < riser_end) {
                 rgb = cave_dark;
             } else {
                 // The soil's speck pattern, shifted three rows down and seven columns left.
                 const int shade = soil_shade(speck_column, r + 3);
-                rgb = (11 * (int64_t)r + 5 * xc) % 23 == 0 ? glint[shade] : wall[shade];
+                rgb = glint_residue == 0 ? glint[shade] : wall[shade];
             }
             if (r == bot && !edge) rgb = floor_line;  // the floor line wins over the rim
-            plot_pixel(world, X, g + r, rgb);
+            *pixel = rgb;
+            glint_residue += 11;
+            if (glint_residue >= 23) glint_residue -= 23;
         }
-        if (bot - top > 1) plot_pixel(world, X, g + bot, floor_light);
+        if (bot - top > 1) plot_pixel(world, (int)screen, g + bot, floor_light);
     }
 }
 

@@ -72,7 +72,9 @@ TEST(FossilSlab, the_dark_row_is_the_bottom_row_only_for_even_heights) {
         draw_fossil_slab(canvas.get(), 20, 20, 24, c.height, stone);
         const int bottom = 20 - c.height / 2 + c.height - 1;
         EXPECT_EQ(canvas.at(15, c.dark_row), scale_rgb(stone, 0.8f)) << c.height;
-        if (c.dark_row != bottom) EXPECT_EQ(canvas.at(15, bottom), stone) << c.height;
+        if (c.dark_row != bottom) {
+            EXPECT_EQ(canvas.at(15, bottom), stone) << c.height;
+        }
         EXPECT_EQ(canvas.at(15, bottom + 1), scale_rgb(stone, 0.5f)) << c.height;
     }
 }

@@ -105,8 +105,8 @@ TEST(UndergroundPlan, each_cave_and_fossil_lies_inside_its_own_cell) {
             EXPECT_TRUE(cave.half_width >= 22 && cave.half_width <= 36);
             EXPECT_TRUE(cave.half_height >= 11 && cave.half_height <= 13);
             EXPECT_TRUE(cave.floor_depth >= 6 && cave.floor_depth <= 7);
-            if (cave.band == 0) EXPECT_TRUE(cave.depth >= 27 && cave.depth <= 30);
-            else EXPECT_TRUE(cave.depth >= 88 && cave.depth <= 111);
+            const int32_t shallowest = cave.band == 0 ? 27 : 88, deepest = cave.band == 0 ? 30 : 111;
+            EXPECT_TRUE(cave.depth >= shallowest && cave.depth <= deepest) << cave.depth;
         }
         for (int i = 0; i < fossil_count; ++i) {
             const FossilSite& f = fossils[i];
@@ -164,5 +164,21 @@ TEST(Root, the_shortest_root_has_twelve_rows_the_last_three_in_the_tip_colour) {
             const int k = row - (20 + 5 - t);
             EXPECT_EQ(in_row, k >= 0 && k <= 11 ? 1 : 0) << t << "," << row;
         }
+    }
+}
+
+TEST(Underground, far_down_the_road_and_deep_down_every_frame_draws_safely_and_the_same) {
+    // Run under the sanitizers: world columns past 2^31 (the camera column
+    // saturates there) and views far below the ground must neither overflow
+    // nor index outside the buffer.
+    for (uint32_t seed : {3u, 0x5EED1234u, 0xFFFFFFFFu}) {
+        WorldPtr world(world_create(200, 120, seed));
+        ASSERT_TRUE(world);
+        world->total_time = 12345.678;
+        for (double camera : {-1.0e6, -7.5, 2147483000.0, 4.0e9, 1.0e12, -1.0e12})
+            for (int offset : {-400, -150, -60, 0, 20}) {
+                const std::vector<uint32_t> first = underground_frame(world.get(), camera, offset);
+                EXPECT_EQ(underground_frame(world.get(), camera, offset), first) << camera << " " << offset;
+            }
     }
 }
