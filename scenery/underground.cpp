@@ -174,6 +174,19 @@ static bool near_item_site(uint32_t seed, int64_t x, int32_t y) {
     return false;
 }
 
+bool buried_item_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
+                               int fossil_count, int64_t x, int32_t y) {
+    if (y < 11 - terrain_at(world, x)) return false;  // keep 11 rows of soil above
+    return !near_cave(caves, cave_count, x, y, 14, 8) && !near_fossil(fossils, fossil_count, x, y, 14, 9);
+}
+
+bool burrower_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
+                            int fossil_count, int64_t x, int32_t y) {
+    if (y < 10 - terrain_at(world, x)) return false;
+    return !near_cave(caves, cave_count, x, y, 20, 9) && !near_fossil(fossils, fossil_count, x, y, 20, 10) &&
+           !near_item_site(world->seed, x, y);
+}
+
 void draw_underground(World* world) {
     const int64_t ground_line = (int64_t)world->ground_row + world->view_offset_y;  // buffer row
     const int64_t height = world->height;
@@ -205,10 +218,8 @@ void draw_underground(World* world) {
                 int32_t y;
                 uint32_t h;
                 if (!find_buried_item_site(seed, r, c, &x, &y, &h)) continue;
-                if (y < 11 - terrain_at(world, x)) continue;
-                if (near_cave(caves, cave_count, x, y, 14, 8)) continue;
-                if (near_fossil(fossils, fossil_count, x, y, 14, 9)) continue;
-                draw_buried_item(world, x, y, h, cx);
+                if (buried_item_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
+                    draw_buried_item(world, x, y, h, cx);
             }
     }
 
@@ -222,11 +233,8 @@ void draw_underground(World* world) {
                 int32_t y;
                 uint32_t h;
                 if (!find_burrower_site(seed, r, c, &x, &y, &h)) continue;
-                if (y < 10 - terrain_at(world, x)) continue;
-                if (near_cave(caves, cave_count, x, y, 20, 9)) continue;
-                if (near_fossil(fossils, fossil_count, x, y, 20, 10)) continue;
-                if (near_item_site(seed, x, y)) continue;
-                draw_burrower(world, x, y, h, cx);
+                if (burrower_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
+                    draw_burrower(world, x, y, h, cx);
             }
     }
 

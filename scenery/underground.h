@@ -81,6 +81,15 @@ bool find_buried_item_site(uint32_t seed, int32_t row, int32_t cell, int64_t* x,
 // The same for the 70 x 28 animal grid.
 bool find_burrower_site(uint32_t seed, int32_t row, int32_t cell, int64_t* x, int32_t* depth, uint32_t* hash);
 
+// Whether an item at world column x, depth y keeps its soil cover and its
+// distance from the planned caves and fossils.
+bool buried_item_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
+                               int fossil_count, int64_t x, int32_t y);
+// The same for an animal, which also keeps clear of every item site nearby,
+// whether or not that item was painted.
+bool burrower_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
+                            int fossil_count, int64_t x, int32_t y);
+
 // --- Painters (cx is the camera column, floor(camera_x)) ---
 
 // One planned cave with its hollow, pool, dripstones, drip and crystals.

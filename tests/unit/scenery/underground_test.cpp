@@ -10,6 +10,7 @@
 #include "scenery/underground.h"
 #include "support/world_ptr.h"
 #include "world/random.h"
+#include "world/terrain.h"
 #include "world/world.h"
 
 using primitive_canvas::Canvas;
@@ -181,4 +182,39 @@ TEST(Underground, far_down_the_road_and_deep_down_every_frame_draws_safely_and_t
                 EXPECT_EQ(underground_frame(world.get(), camera, offset), first) << camera << " " << offset;
             }
     }
+}
+
+TEST(UndergroundPlan, an_animal_keeps_clear_of_every_item_site_even_one_left_unpainted) {
+    WorldPtr world(world_create(320, 180, 0x5EED1234u));
+    ASSERT_TRUE(world);
+    const World* w = world.get();
+    int checked = 0, dropped_by_unpainted = 0, kept = 0;
+    for (int32_t row = 0; row < 4; ++row)
+        for (int32_t cell = -200; cell < 200; ++cell) {
+            int64_t x;
+            int32_t y;
+            uint32_t h;
+            if (!find_burrower_site(w->seed, row, cell, &x, &y, &h)) continue;
+            if (y < 10 - sample_terrain_height(w, (int)x)) continue;  // dropped by its own soil cover
+            // Every item site of the neighbouring item cells, painted or not.
+            bool item_near = false, unpainted_near = false;
+            for (int32_t r = (int32_t)floor_div64(y, 30) - 1; r <= (int32_t)floor_div64(y, 30) + 1; ++r)
+                for (int32_t c = (int32_t)floor_div64(x, 40) - 1; c <= (int32_t)floor_div64(x, 40) + 1; ++c) {
+                    int64_t ix;
+                    int32_t iy;
+                    uint32_t ih;
+                    if (!find_buried_item_site(w->seed, r, c, &ix, &iy, &ih)) continue;
+                    if (ix - x > 21 || x - ix > 21 || iy - y >= 9 || y - iy >= 9) continue;
+                    item_near = true;
+                    unpainted_near |= !buried_item_site_is_clear(w, nullptr, 0, nullptr, 0, ix, iy);
+                }
+            const bool clear = burrower_site_is_clear(w, nullptr, 0, nullptr, 0, x, y);
+            EXPECT_EQ(clear, !item_near) << cell << "," << row;
+            ++checked;
+            kept += clear;
+            dropped_by_unpainted += unpainted_near;
+        }
+    EXPECT_GT(checked, 50);
+    EXPECT_GT(kept, 10);
+    EXPECT_GT(dropped_by_unpainted, 0);
 }
