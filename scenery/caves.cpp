@@ -80,7 +80,8 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
             if (edge || r == top || r < riser_end) {
                 rgb = cave_dark;
             } else {
-                // The soil's speck pattern, shifted three rows down and seven columns left.
+                // The soil's specks as they lie seven columns right and three rows down,
+                // so the back wall does not line up with the soil around the cave.
                 const int shade = soil_shade(speck_column, r + 3);
                 rgb = glint_residue == 0 ? glint[shade] : wall[shade];
             }

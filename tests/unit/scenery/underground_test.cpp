@@ -218,3 +218,35 @@ TEST(UndergroundPlan, an_animal_keeps_clear_of_every_item_site_even_one_left_unp
     EXPECT_GT(kept, 10);
     EXPECT_GT(dropped_by_unpainted, 0);
 }
+
+TEST(Cave, a_pool_lies_on_the_floor_and_no_stalagmite_rises_out_of_it) {
+    // Caves with a pool and no crystals (whose prisms may stand in the water).
+    int pools = 0;
+    for (uint32_t raw = 1; pools < 12; ++raw) {
+        const uint32_t h = raw * HASH_KEY_MULTIPLIER;
+        if (hash_unit_salted(h, 0x308198BFu) >= 0.4f || hash_unit_salted(h, 0x3C592D95u) < 0.55f) continue;
+        ++pools;
+        Canvas canvas(140, 60);
+        World* w = canvas.get();
+        set_soil(w);
+        w->total_time = 0.3;
+        const int hw = 22 + (int)(raw % 15);
+        const CaveSite cave = {1060, 30, hw, 11, 6, raw, 0};
+        draw_cave(w, &cave, 1000);
+        const int pl = (int)((float)(hw / 2) * hash_unit_salted(h, 0xB66D632Au)) + (-6 * hw) / 10;
+        const int pr = pl + (7 * hw) / 10;
+        const uint32_t stone = mix_rgb(0xA89C8C, w->palette.soil, 0.3f);
+        const uint32_t stalagmite[4] = {stone, scale_rgb(stone, 1.2f), scale_rgb(stone, 0.7f), scale_rgb(stone, 1.3f)};
+        const uint32_t deep = mix_rgb(w->palette.water, 0x0A1424, 0.15f);
+        // Stalagmites beside the pool may spread over its end columns, no further.
+        for (int i = pl + 1; i < pr && i < hw; ++i) {
+            const int column = 60 + i;
+            // The floor is the lowest painted row of the column.
+            int floor = 59;
+            while (floor > 0 && canvas.at(column, floor) == SENTINEL) --floor;
+            EXPECT_EQ(canvas.at(column, floor), deep) << raw << " " << i;
+            for (int row = floor - 4; row <= floor - 2; ++row)
+                for (uint32_t c : stalagmite) EXPECT_NE(canvas.at(column, row), c) << raw << " " << i << " " << row;
+        }
+    }
+}
