@@ -38,7 +38,7 @@ static uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
 // Soil with specks in 9-row bands; the bands run on through the ground line
 // without a seam because they are counted by floor division. The shade is
 // 0 for plain soil, 1 for a dark speck and 2 for a light one.
-static int soil_shade(int wx, int depth) {
+int soil_shade(int wx, int depth) {
     const int b = floor_div(depth, 9);
     const int m = depth - 9 * b;
     const uint32_t q = ((uint32_t)wx + 8u * (uint32_t)b) & 15u;
