@@ -18,6 +18,7 @@ enum Scene {
     SCENE_SUBMARINE,
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
+    SCENE_LUNAR_NEW_YEAR,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -74,6 +75,11 @@ World* build_scene(Scene scene, int width, int height) {
         case SCENE_ROAD_TRIP:
             run_into_phase(world, ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE);
             break;
+        case SCENE_LUNAR_NEW_YEAR:
+            // Props, banners, fireworks and the dragon dancing mid-view.
+            world_force_holiday(world, HOLIDAY_LUNAR_NEW_YEAR);
+            world_fast_forward(world, 12.0);
+            break;
     }
     return world;
 }
@@ -107,5 +113,6 @@ BENCHMARK_CAPTURE(frame, swim_under_water, SCENE_SWIM)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, lunar_new_year_dragon, SCENE_LUNAR_NEW_YEAR)->Apply(sizes);
 
 BENCHMARK_MAIN();
