@@ -64,8 +64,15 @@ void draw_gift_box(World* world, int x, int bottom_y, int width, int height, uin
 void draw_flag_on_pole(World* world, int x, int ground_y, int phase, int pole_height, int width);
 // A carved pumpkin with a flickering face; its lowest pixel lies on row bottom_y.
 void draw_jack_o_lantern(World* world, int x, int bottom_y, int radius, int phase);
+// A pixel blended toward rgb by alpha / 256, or written outright at alpha 255 and
+// above, so a solid ghost keeps its exact colours.
+void blend_or_write_pixel(World* world, int x, int y, uint32_t rgb, int alpha);
+// A rectangle of the ghosts' dark face colour, blended or written as blend_or_write_pixel does.
+void blend_dark_rect(World* world, int x, int y, int width, int height, int alpha);
 // A bare, crooked tree drawn from the column's seed.
 void draw_spooky_tree(World* world, int x, int ground_y, uint32_t seed);
+// The gravestone kinds; any other kind draws the small stone.
+enum GravestoneKind { GRAVESTONE_LARGE = 0, GRAVESTONE_CROSS = 1, GRAVESTONE_SMALL = 2 };
 // A gravestone of one of three kinds standing on ground_y.
 void draw_gravestone(World* world, int x, int ground_y, int kind);
 // The Halloween figures, each standing on row ground_y - 1.
