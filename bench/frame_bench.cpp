@@ -19,6 +19,7 @@ enum Scene {
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
     SCENE_LUNAR_NEW_YEAR,
+    SCENE_HALLOWEEN,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -80,6 +81,11 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_holiday(world, HOLIDAY_LUNAR_NEW_YEAR);
             world_fast_forward(world, 12.0);
             break;
+        case SCENE_HALLOWEEN:
+            // Props, ghosts, bats, wisps and the ground mist.
+            world_force_holiday(world, HOLIDAY_HALLOWEEN);
+            world_fast_forward(world, 12.0);
+            break;
     }
     return world;
 }
@@ -114,5 +120,6 @@ BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, lunar_new_year_dragon, SCENE_LUNAR_NEW_YEAR)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, halloween, SCENE_HALLOWEEN)->Apply(sizes);
 
 BENCHMARK_MAIN();
