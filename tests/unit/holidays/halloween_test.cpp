@@ -141,3 +141,38 @@ TEST(HalloweenProps, the_scene_follows_the_pick_and_the_ghost_size_the_column) {
         EXPECT_EQ(scene.pixels == ghost.pixels, c.ghost_size >= 0);
     }
 }
+
+TEST(HalloweenProps, mirrored_scenes_turn_about_their_own_column) {
+    // Black cat: its jack-o'-lantern stands behind the tail, at x - 15 facing right, x + 15 facing left.
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        Canvas canvas(80, 60);
+        PropSite site = make_site(40, 50, 0.40f, facing);
+        draw_halloween_prop(canvas.get(), &site);
+        EXPECT_EQ(canvas.at(40 - 15 * facing, 50), 0xE8742Au);
+        EXPECT_EQ(canvas.at(40 + 15 * facing, 50), SENTINEL);
+        EXPECT_EQ(canvas.at(40 - 4 * facing + 15 * facing, 41), 0xF08A9Au) << "nose";
+    }
+    // Witch: the nose shows on the face side of column a; the cauldron keeps its sheen at k - 2.
+    for (int facing : {1, -1}) {
+        SCOPED_TRACE(facing);
+        Canvas canvas(80, 60);
+        PropSite site = make_site(40, 50, 0.25f, facing);
+        draw_halloween_prop(canvas.get(), &site);
+        const int a = 40 - 6 * facing, k = 40 + 12 * facing;
+        EXPECT_EQ(canvas.at(a + 4 * facing, 28), 0x7ACB5Au) << "nose";
+        EXPECT_EQ(canvas.at(a + 3 * facing, 28), 0xE8742Au) << "front strand";
+        EXPECT_EQ(canvas.at(a + 9 * facing, 30), 0x6B3E1Fu) << "broomstick";
+        EXPECT_EQ(canvas.at(k - 2, 39), blend_rgb(0x34344A, 0x6CFF3A, 12)) << "sheen under the green haze";
+    }
+}
+
+TEST(HalloweenProps, the_dancing_skeleton_starts_with_its_right_hand_up) {
+    Canvas canvas(60, 60);
+    PropSite site = make_site(30, 50, 0.30f);
+    draw_halloween_prop(canvas.get(), &site);
+    EXPECT_EQ(canvas.at(37, 50 - 28), 0xF0ECD8u) << "finger above the raised right hand";
+    EXPECT_EQ(canvas.at(23, 50 - 16), 0xF0ECD8u) << "finger below the lowered left hand";
+    EXPECT_EQ(canvas.at(25, 49), 0xF0ECD8u) << "left leg ends at x - 5";
+    EXPECT_EQ(canvas.at(35, 49), 0xF0ECD8u);
+}
