@@ -21,6 +21,8 @@ enum Scene {
     SCENE_ROAD_TRIP,
     SCENE_LANDMARK,
     SCENE_BALLOON_PAIRS,
+    SCENE_LUNAR_NEW_YEAR,
+    SCENE_HALLOWEEN,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -88,6 +90,16 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_carrier(world, CARRIER_BALLOON_PAIR, BALLOON_SHAPE_FLOWER);
             world_fast_forward(world, 2.0);
             break;
+        case SCENE_LUNAR_NEW_YEAR:
+            // Props, banners, fireworks and the dragon dancing mid-view.
+            world_force_holiday(world, HOLIDAY_LUNAR_NEW_YEAR);
+            world_fast_forward(world, 12.0);
+            break;
+        case SCENE_HALLOWEEN:
+            // Props, ghosts, bats, wisps and the ground mist.
+            world_force_holiday(world, HOLIDAY_HALLOWEEN);
+            world_fast_forward(world, 12.0);
+            break;
     }
     return world;
 }
@@ -123,5 +135,7 @@ BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, landmark_in_view, SCENE_LANDMARK)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, balloon_pairs, SCENE_BALLOON_PAIRS)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, lunar_new_year_dragon, SCENE_LUNAR_NEW_YEAR)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, halloween, SCENE_HALLOWEEN)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,87 @@
 // The holiday decoration layer: props along the ground, banners, the dragon dance.
-#include "holidays/holidays.h"
+#include <cmath>
+#include <cstdint>
 
-void draw_holiday_decorations(World*) {}
+#include "holidays/holidays.h"
+#include "render/lake.h"
+#include "world/random.h"
+#include "world/terrain.h"
+
+static const int PROP_COLUMN_WIDTH = 24;
+static const int PROP_HALF_WIDTH = 6;
+static const float PROP_PRESENCE = 0.58f;
+
+// The draws of a column's chain hash: presence, offset, pick, facing and phase.
+enum { DRAW_PRESENCE = 0, DRAW_OFFSET = 1, DRAW_PICK = 2, DRAW_FACING = 3, DRAW_PHASE = 4 };
+
+typedef void (*PropPainter)(World*, const PropSite*);
+
+// Indexed by holiday - 1; New Year's Eve, past the end, shares the New Year painter.
+static const PropPainter prop_painters[8] = {
+    draw_christmas_prop,    draw_christmas_prop,      draw_valentine_prop, draw_thanksgiving_prop,
+    draw_lunar_new_year_prop, draw_veterans_day_prop, draw_new_year_prop,  draw_halloween_prop,
+};
+
+uint32_t holiday_key(uint32_t seed, int32_t holiday) {
+    return seed ^ (((uint32_t)holiday * HASH_KEY_MULTIPLIER) ^ 0x401D4u);
+}
+
+// A 64-bit column narrowed to int, saturating at the ends of the range.
+static int saturate_column(int64_t x) {
+    if (x < INT32_MIN) return INT32_MIN;
+    if (x > INT32_MAX) return INT32_MAX;
+    return (int)x;
+}
+
+int is_flat_spot(World* world, int x, int half_width) {
+    const int h = sample_terrain_height(world, x);
+    if (h < 0) return 0;
+    if (sample_terrain_height(world, saturate_column((int64_t)x - half_width)) != h) return 0;
+    if (sample_terrain_height(world, saturate_column((int64_t)x + half_width)) != h) return 0;
+    if (world->road_active) {
+        // A probe strictly inside the road span would stand on the levelled road.
+        const double probes[2] = {(double)x - half_width - 2, (double)x + half_width + 2};
+        for (double p : probes)
+            if (world->road_start_x < p && p < world->road_end_x) return 0;
+    }
+    return is_near_pier(world, (double)x) ? 0 : 1;
+}
+
+void draw_holiday_props(World* world) {
+    const int32_t holiday = world->holiday_mode;
+    if (holiday < 1 || holiday > 9) return;
+    const PropPainter paint = prop_painters[holiday <= 8 ? holiday - 1 : 6];
+    const int64_t camx = world_column(world->camera_x);
+    const uint32_t key = holiday_key(world->seed, holiday) * HASH_KEY_MULTIPLIER;
+    const int64_t first = floor_div64(camx - 30, PROP_COLUMN_WIDTH);
+    const int64_t last = floor_div64(camx + world->width + 30, PROP_COLUMN_WIDTH);
+    for (int64_t c64 = first; c64 <= last; ++c64) {
+        const int32_t c = (int32_t)c64;
+        PropSite site;
+        site.column_index = c;
+        site.column_seed = chain_hash(key, c);
+        site.column_hash = site.column_seed * HASH_KEY_MULTIPLIER;
+        if (cell_draw_hashed(site.column_seed, DRAW_PRESENCE) > PROP_PRESENCE) continue;
+        const int64_t x = c64 * PROP_COLUMN_WIDTH + 4 + (int)(cell_draw_hashed(site.column_seed, DRAW_OFFSET) * 16.0f);
+        // Far out at the end of the int range a prop would have no column of its own.
+        if (x < INT32_MIN + 64 || x > INT32_MAX - 64) continue;
+        site.prop_x = (int32_t)x;
+        if (!is_flat_spot(world, site.prop_x, PROP_HALF_WIDTH)) continue;
+        site.screen_x = (int32_t)(x - camx);
+        site.ground_y = world->ground_row - sample_terrain_height(world, site.prop_x);
+        site.pick = cell_draw_hashed(site.column_seed, DRAW_PICK);
+        site.facing_u = cell_draw_hashed(site.column_seed, DRAW_FACING);
+        site.facing = site.facing_u < 0.5f ? 1 : -1;
+        site.phase = (int32_t)(cell_draw_hashed(site.column_seed, DRAW_PHASE) * 8.0f);
+        paint(world, &site);
+    }
+}
+
+void draw_holiday_decorations(World* world) {
+    // A forced holiday is stored unbounded: anything but a real holiday draws nothing.
+    const int32_t holiday = world->holiday_mode;
+    if (holiday < 1 || holiday > 9) return;
+    draw_holiday_props(world);
+    draw_banner_signs(world);
+    if (holiday == HOLIDAY_LUNAR_NEW_YEAR) draw_dragon_dance(world);
+}

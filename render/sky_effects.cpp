@@ -1,4 +1,230 @@
-// Holiday sky effects.
+// Holiday sky effects: twinkles, rising hearts, sky lanterns, confetti with
+// the New Year's Eve countdown, and Halloween's wisps, ghosts, bats and mist.
+// Every item's place comes from the seed and its motion from the clock alone;
+// a looped position goes through truncate_wide, so a clock run past the float
+// range gives a NaN remainder that never reaches a plain conversion.
 #include "render/sky_effects.h"
 
-void draw_holiday_sky_effects(World*) {}
+#include <cmath>
+#include <cstdio>
+
+#include "holidays/holidays.h"
+#include "render/clouds.h"
+#include "render/font.h"
+#include "render/primitives.h"
+#include "world/random.h"
+
+static const uint32_t valentine_heart_colours[4] = {0xFF3B6B, 0xFF7AA8, 0xFFB0CC, 0xE8203F};
+static const uint32_t confetti_colours[6] = {0xFFD23F, 0xFF4D6D, 0x7DF9FF, 0xFFFFFF, 0xB58CFF, 0x6CFF8A};
+static const int bat_wing_cycle[4] = {0, 1, 2, 1};
+
+// The draws of one sky item: u(k) is draw k of item i under the effect's salt.
+struct SkyItem {
+    uint32_t chain;
+    float u(uint32_t k) const { return cell_draw_hashed(chain, k); }
+};
+
+static SkyItem sky_item(const World* world, uint32_t salt, int i) {
+    return SkyItem{chain_hash(hash_key(world->seed, salt), i)};
+}
+
+static void draw_twinkles(World* world, float t, float W, float g) {
+    for (int i = 0; i < 10; ++i) {
+        if (!(sinf(1.9f * (float)i + 2.0f * t) > 0.55f)) continue;
+        const SkyItem item = sky_item(world, 0x57A7, i);
+        const int x = (int)(item.u(0) * W), y = (int)(g * item.u(1) * 0.5f);
+        plot_pixel(world, x, y, 0xFFFFFF);
+        plot_pixel(world, x - 1, y, 0xCFD8FF);
+        plot_pixel(world, x + 1, y, 0xCFD8FF);
+        plot_pixel(world, x, y - 1, 0xCFD8FF);
+        plot_pixel(world, x, y + 1, 0xCFD8FF);
+    }
+}
+
+static void draw_rising_hearts(World* world, float t, float W, float H, float g) {
+    const float loop = 1.2f * H;
+    for (int i = 0; i < 26; ++i) {
+        const SkyItem item = sky_item(world, 0x4EA7, i);
+        const float d = fmodf((9.0f + 11.0f * item.u(1)) * t + loop * item.u(2), loop);
+        const float y = H - d;
+        if (!(y <= g + 6.0f)) continue;
+        const float x = sinf((float)i + 0.8f * t) * 6.0f + item.u(0) * W;
+        draw_pixel_heart(world, (int)x, (int)y, valentine_heart_colours[i & 3], i % 3 == 0);
+    }
+}
+
+static void draw_sky_lanterns(World* world, float t, float W, float H, float g) {
+    const float loop = 1.3f * H;
+    for (int i = 0; i < 12; ++i) {
+        const SkyItem item = sky_item(world, 0x1A27, i);
+        const float d = fmodf((4.0f + 3.0f * item.u(1)) * t + loop * item.u(2), loop);
+        if (!(H - d <= g - 10.0f)) continue;
+        const int y = (int)(H - d);
+        const int x = (int)(item.u(0) * W + 5.0f * sinf(0.5f * t + (float)i));
+        const float f = 0.75f + 0.25f * sinf(2.0f * (float)i + 9.0f * t);
+        const int glow = (int)(30.0f * f);
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx)
+                if (dx * dx + dy * dy <= 39 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0xFFB040, glow);
+        const uint32_t body = pack_rgb(255, 122 + (int)(86.0f * f + 0.5f), 26 + (int)(70.0f * f + 0.5f));
+        fill_span(world, x - 2, x + 2, y - 3, y + 2, body);
+        fill_span(world, x - 2, x + 2, y - 3, y - 3, 0xFFE9A0);
+        plot_pixel(world, x, y, 0xFFF6D0);
+    }
+}
+
+static void draw_confetti(World* world, int count, float t, float W, float H) {
+    const int64_t turn = truncate_wide(6.0f * t);
+    for (int i = 0; i < count; ++i) {
+        const SkyItem item = sky_item(world, 0xC0FE, i);
+        const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * H, H));
+        const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
+        // trunc(i + 6 t): i is whole, so its parity follows trunc(6 t) shifted by i.
+        if ((turn + i) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
+        else fill_span(world, x, x, y, y + 1, confetti_colours[(i + 2) % 6]);
+    }
+}
+
+static void draw_countdown(World* world, int seconds, float t) {
+    char text[16];
+    snprintf(text, sizeof text, "%d", seconds);
+    int n = 0;
+    while (text[n]) ++n;
+    const int W = world->width, H = world->height;
+    int k = H / 36;
+    if (k > 8) k = 8;
+    if (k < 3) k = 2;
+    const int tw = 6 * k * n - k;
+    const int x0 = W / 2 - tw / 2;
+    const int y0 = (int)(0.2f * (float)world->ground_row);
+    const int top = y0 - 8, bottom = y0 + 7 * k + 7, left = x0 - 10, right = x0 + tw + 9;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) blend_pixel(world, x, y, 0x0A0E2A, 150);
+    fill_span(world, left, right, top, top, 0xFFD23F);
+    fill_span(world, left, right, bottom, bottom, 0xFFD23F);
+    fill_span(world, left, left, top, bottom, 0xFFD23F);
+    fill_span(world, right, right, top, bottom, 0xFFD23F);
+    const uint32_t ink = (truncate_wide(6.0f * t) & 1) ? 0xFFFFFF : 0xFFD23F;
+    int pen = x0;
+    for (int c = 0; c < n; ++c, pen += 6 * k) {
+        const int glyph = find_digit_glyph(text[c]);
+        draw_digit_glyph(world, pen + 1, y0 + 1, glyph, k, 0x3A2A08);
+        draw_digit_glyph(world, pen, y0, glyph, k, ink);
+    }
+}
+
+static void draw_wisps(World* world, float t, float W, int g) {
+    for (int i = 0; i < 5; ++i) {
+        const SkyItem item = sky_item(world, 0x7155, i);
+        const int x = (int)(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + 0.4f * t));
+        const int y = g - 6 + (int)(5.0f * sinf(0.9f * t + (float)i)) - (int)(26.0f * item.u(1));
+        const int q = (int)((0.5f * sinf(1.3f * (float)i + 3.0f * t) + 0.5f) * 14.0f) + 4;
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                if (dx * dx + dy * dy <= 25 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0x7CFF5A, q);
+        plot_pixel(world, x, y, 0xD8FFC0);
+        plot_pixel(world, x + 1, y, 0x9CFF6A);
+    }
+}
+
+static void draw_sky_ghosts(World* world, float t, float W, float g) {
+    const float loop = W + 60.0f;
+    for (int i = 0; i < 4; ++i) {
+        const SkyItem item = sky_item(world, 0x6057, i);
+        const float phi = fmodf((3.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop);
+        const int x = (int)truncate_wide((i & 1) ? phi : loop - phi) - 30;
+        const int y = (int)(6.0f * sinf(1.7f * (float)i + 0.9f * t)) + (int)(g * item.u(2) * 0.38f) + 22;
+        draw_ghost(world, x, y, 3 * i, 120, i & 1);
+    }
+}
+
+static void draw_bats(World* world, float t, float W, float g) {
+    const uint32_t black = 0x07040C;
+    const float loop = W + 40.0f;
+    const int64_t flap = truncate_wide(9.0f * t);
+    for (int i = 0; i < 11; ++i) {
+        const SkyItem item = sky_item(world, 0xBA75, i);
+        const float phi = fmodf((18.0f + 16.0f * item.u(1)) * t + item.u(0) * loop, loop);
+        const int x = (int)truncate_wide(((i & 1) ? phi : loop - phi) - 20.0f);
+        const int y = (int)(g * item.u(2) * 0.5f) + (int)(7.0f * sinf(2.3f * (float)i + 1.9f * t));
+        const int pose = bat_wing_cycle[(flap + i) & 3];
+        plot_pixel(world, x, y + 8, black);
+        plot_pixel(world, x, y + 9, black);
+        plot_pixel(world, x - 1, y + 7, black);
+        plot_pixel(world, x + 1, y + 7, black);
+        if (pose == 1) {
+            fill_span(world, x - 5, x + 5, y + 8, y + 8, black);
+            for (int d = 2; d <= 6; d += 2) {
+                plot_pixel(world, x - d, y + 9, black);
+                plot_pixel(world, x + d, y + 9, black);
+            }
+        } else {
+            const int dir = pose == 2 ? 1 : -1;  // down-stroke or up-stroke
+            for (int v = 0; v <= 3; ++v)
+                for (int side = -1; side <= 1; side += 2) {
+                    plot_pixel(world, x + side * (1 + v), y + 8 + dir * v, black);
+                    plot_pixel(world, x + side * (2 + v), pose == 2 ? y + 9 + v : y + 7 - v, black);
+                }
+        }
+        plot_pixel(world, x - 1, y + 8, 0xFF3030);
+        plot_pixel(world, x + 1, y + 8, 0xFF3030);
+    }
+}
+
+static void draw_ground_mist(World* world, float t, float W, int g) {
+    const float loop = W + 120.0f;
+    for (int i = 0; i < 5; ++i) {
+        const SkyItem item = sky_item(world, 0xF06, i);
+        const int c = (int)truncate_wide(fmodf((2.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop)) - 60;
+        for (int dy = -5; dy <= 2; ++dy)
+            for (int dx = -46; dx <= 46; ++dx) {
+                if ((dx + dy) & 1) continue;
+                const float e = (float)(dx * dx) / 2116.0f + (float)(dy * dy) / 30.0f;
+                if (e < 1.0f) blend_pixel(world, c + dx, g + 1 + dy, 0xC8B8E8, (int)((1.0f - e) * 12.0f));
+            }
+    }
+}
+
+void draw_holiday_sky_effects(World* world) {
+    const int32_t holiday = world->holiday_mode;
+    if (holiday < 1 || holiday > 9 || !(world->altitude_factor < 0.9f)) return;
+    const int32_t saved_offset = world->view_offset_y;
+    world->view_offset_y = 0;
+
+    const float rt = (float)world->total_time;
+    const float t = std::isfinite(rt) ? rt : 0.0f;
+    const float W = (float)world->width, H = (float)world->height;
+    const int g = world->ground_row;
+    switch (holiday) {
+        case HOLIDAY_CHRISTMAS_EVE:
+            // Christmas Eve is a night sky; Christmas Day's sky keeps no twinkles.
+            draw_twinkles(world, t, W, (float)g);
+            break;
+        case HOLIDAY_VALENTINES_DAY:
+            draw_rising_hearts(world, t, W, H, (float)g);
+            break;
+        case HOLIDAY_LUNAR_NEW_YEAR:
+            draw_sky_lanterns(world, t, W, H, (float)g);
+            break;
+        case HOLIDAY_NEW_YEAR:
+            draw_confetti(world, 60, t, W, H);
+            break;
+        case HOLIDAY_NEW_YEARS_EVE: {
+            const int s = seconds_to_midnight(world);
+            float thick = 1.0f - (float)s / 21600.0f;
+            thick = thick < 0.0f ? 0.0f : (thick > 1.0f ? 1.0f : thick);
+            draw_confetti(world, 14 + (int)(46.0f * thick), t, W, H);
+            if (s <= 10) draw_countdown(world, s, t);
+            break;
+        }
+        case HOLIDAY_HALLOWEEN:
+            draw_wisps(world, t, W, g);
+            draw_sky_ghosts(world, t, W, (float)g);
+            draw_bats(world, t, W, (float)g);
+            draw_ground_mist(world, t, W, g);
+            break;
+        default:  // Christmas Day, Thanksgiving and Veterans Day
+            break;
+    }
+    world->view_offset_y = saved_offset;
+}
