@@ -15,14 +15,34 @@ static int radius_reach(float r) {
     return (int)ceilf(a);
 }
 
+// Writes columns x0..x1 of world row y, clipped like every pixel.
+static void fill_row_span(World* world, int64_t x0, int64_t x1, int64_t y, uint32_t rgb) {
+    const int64_t row = y + world->view_offset_y;
+    if (row < 0 || row >= world->height) return;
+    if (x0 < 0) x0 = 0;
+    if (x1 >= world->width) x1 = world->width - 1;
+    uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
+    for (int64_t x = x0; x <= x1; ++x) line[x] = rgb;
+}
+
 void fill_ellipse_rows(World* world, int cx, int cy, float rx, float ry, int dy_min, int dy_max, uint32_t rgb) {
     const int ex = radius_reach(rx), ey = radius_reach(ry);
     if (ex < 0 || ey < 0) return;
     if (dy_min < -ey) dy_min = -ey;
     if (dy_max > ey) dy_max = ey;
-    for (int dy = dy_min; dy <= dy_max; ++dy)
-        for (int dx = -ex; dx <= ex; ++dx)
-            if (ellipse_contains(dx, dy, rx, ry)) plot_pixel(world, (int)((int64_t)cx + dx), (int)((int64_t)cy + dy), rgb);
+    for (int dy = dy_min; dy <= dy_max; ++dy) {
+        // The test grows with |dx| and is the same for dx and -dx, so each row
+        // is one span: find its half-width by bisection instead of testing
+        // every pixel.
+        if (!ellipse_contains(0, dy, rx, ry)) continue;
+        int inside = 0, outside = ex + 1;
+        while (outside - inside > 1) {
+            const int mid = (inside + outside) / 2;
+            if (ellipse_contains(mid, dy, rx, ry)) inside = mid;
+            else outside = mid;
+        }
+        fill_row_span(world, (int64_t)cx - inside, (int64_t)cx + inside, (int64_t)cy + dy, rgb);
+    }
 }
 
 void fill_ellipse(World* world, int cx, int cy, float rx, float ry, uint32_t rgb) {
