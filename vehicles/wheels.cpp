@@ -40,7 +40,8 @@ void draw_car_wheel(World* world, int x, int ground_y) {
             uint32_t rgb;
             if (d > 4.0f) {
                 // Twelve tread segments that travel around as the wheel turns.
-                const int64_t n = truncate_wide(floorf((atan2f((float)dy, (float)dx) - angle) * 12.0f / 6.28318f + 120.0f));
+                const float turn = (atan2f((float)dy, (float)dx) - angle) * 12.0f / 6.28318f + 120.0f;
+                const int64_t n = truncate_wide(floorf(turn));
                 rgb = (n & 1) ? 0x4A4F5C : 0x15101A;
             } else if (d > 3.41f) {
                 rgb = 0x23232E;  // inner tyre

@@ -165,7 +165,9 @@ TEST(VehicleWheels, turn_by_exactly_the_distance_rolled) {
         rolled.get()->hero_x = c.hero_x;
         c.draw(rolled.get());
         EXPECT_EQ(rolled.at(c.x, c.y), c.rgb) << c.name;
-        if (c.hero_x != 0.0) EXPECT_NE(rest.at(c.x, c.y), c.rgb) << c.name;
+        if (c.hero_x != 0.0) {
+            EXPECT_NE(rest.at(c.x, c.y), c.rgb) << c.name;
+        }
     }
 }
 
@@ -385,4 +387,193 @@ TEST(Skateboard, hops_every_few_seconds_and_dips_while_pushing) {
             for (int x = 3; x < 20; ++x) differing += alone.at(x, y) != scene.canvas.at(x, y);
         EXPECT_EQ(differing, 0) << c.time;
     }
+}
+
+namespace {
+
+// A 60 x 44 world standing in for the buggy's scratch buffer.
+struct BuggyLayerCanvas {
+    Canvas canvas{BUGGY_SCRATCH_WIDTH, BUGGY_SCRATCH_HEIGHT, 0, BUGGY_TRANSPARENT};
+};
+
+// The buggy's picture region: buffer columns 4.., first row given; nothing
+// may be drawn anywhere else.
+void expect_layer(const Canvas& canvas, const VehiclePicture& picture, int first_row) {
+    expect_picture(canvas, picture, 4, first_row, BUGGY_TRANSPARENT);
+    const int last_row = first_row + (int)picture.rows.size() - 1;
+    const int last_column = 4 + picture_width(picture) - 1;
+    for (int y = 0; y < BUGGY_SCRATCH_HEIGHT; ++y)
+        for (int x = 0; x < BUGGY_SCRATCH_WIDTH; ++x)
+            if (y < first_row || y > last_row || x < 4 || x > last_column) {
+                EXPECT_EQ(canvas.at(x, y), BUGGY_TRANSPARENT) << picture.name << " " << x << "," << y;
+            }
+}
+
+// A real world with the hero's buggy at screen column 100 where the ground
+// under the front wheel stands `rise` rows above the ground under the rear one.
+struct BuggyScene {
+    WorldPtr world{world_create(320, 180, 7)};
+    int x = 100;
+    int back = 0;
+    bool found = false;
+    explicit BuggyScene(int rise) {
+        World* w = world.get();
+        w->vehicle_kind = VEHICLE_BUGGY;
+        w->palette.sky_middle = 0xFFFFFF;
+        w->altitude_factor = 0.0f;
+        w->total_time = 0.0;
+        for (int c = 0; c < 200000 && !found; c += 7) {
+            const int rear = sample_terrain_height(w, x + c - 12);
+            const int front = sample_terrain_height(w, x + c + 11);
+            if (front - rear != rise) continue;
+            w->camera_x = c;
+            back = w->ground_row - rear;
+            found = true;
+        }
+    }
+};
+
+// Where the opaque pixels of a layer, drawn upright, appear in the world when
+// buffer column k is shifted by shift(k) rows below the buffer's ground line.
+template <typename Shift>
+int count_misplaced_pixels(const World* w, const Canvas& layer, int x, Shift shift,
+                           std::initializer_list<int> columns) {
+    int misplaced = 0, opaque = 0;
+    for (int k : columns)
+        for (int r = 0; r < BUGGY_SCRATCH_HEIGHT; ++r) {
+            const uint32_t p = layer.at(k, r);
+            if (p == BUGGY_TRANSPARENT) continue;
+            ++opaque;
+            const int row = r - 40 + shift(k) + w->view_offset_y;
+            misplaced += w->pixels[(size_t)row * (size_t)w->width + (size_t)(x - 30 + k)] != p;
+        }
+    EXPECT_GE(opaque, 2 * (int)columns.size() - 4);  // the columns checked must hold the layer
+    return misplaced;
+}
+
+}  // namespace
+
+TEST(BuggyLayers, match_their_pictures_after_the_arches_are_cut) {
+    BuggyLayerCanvas back;
+    draw_buggy_back_layer(back.canvas.get(), 0.0f, 0.0f);  // by day, the pennant over the antenna's left
+    cut_buggy_arches(back.canvas.get());
+    expect_layer(back.canvas, buggy_back_layer_picture, 5);
+
+    BuggyLayerCanvas front;
+    draw_buggy_front_layer(front.canvas.get(), 1);  // orange
+    cut_buggy_arches(front.canvas.get());
+    expect_layer(front.canvas, buggy_front_layer_picture, 14);
+}
+
+TEST(BuggyLayers, lamps_pennant_and_paint_follow_darkness_time_and_trip) {
+    struct Case {
+        float darkness;
+        float time;
+        uint32_t lamp;
+        int pennant_left;  // first orange column of the pennant's lower row
+    } cases[] = {
+        {0.3f, 0.0f, 0xE8E8F0, 9},
+        {std::nextafter(0.3f, 1.0f), 0.0f, 0xFFF59A, 9},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0xE8E8F0, 9},
+        {1.0f, 0.5f, 0xFFF59A, 10},  // sinf(4.5) < -0.5: one column right, over the antenna
+    };
+    for (const Case& c : cases) {
+        BuggyLayerCanvas layer;
+        draw_buggy_back_layer(layer.canvas.get(), c.darkness, c.time);
+        EXPECT_EQ(layer.canvas.at(21, 7), c.lamp) << c.darkness;
+        EXPECT_EQ(layer.canvas.at(c.pennant_left, 8), 0xFF8A2Au) << c.time;
+        EXPECT_NE(layer.canvas.at(c.pennant_left - 1, 8), 0xFF8A2Au) << c.time;
+    }
+    // Lilac: body, its top, bottom and second-lowest rows.
+    BuggyLayerCanvas lilac;
+    draw_buggy_front_layer(lilac.canvas.get(), 5);
+    EXPECT_EQ(lilac.canvas.at(30, 29), 0xA77BF0u);
+    EXPECT_EQ(lilac.canvas.at(30, 27), 0xC1A3F5u);
+    EXPECT_EQ(lilac.canvas.at(30, 33), 0x5B4384u);
+    EXPECT_EQ(lilac.canvas.at(30, 32), 0x8562C0u);
+}
+
+TEST(Buggy, is_sheared_onto_the_ground_between_its_wheels_and_leaves_the_world_as_it_was) {
+    // Level: every column lands as drawn, its row 40 on the ground row.
+    {
+        BuggyScene scene(0);
+        ASSERT_TRUE(scene.found);
+        World* w = scene.world.get();
+        const World before = *w;
+        draw_hero_land_vehicle(w, scene.x, 0, 0);
+        EXPECT_EQ(w->width, before.width);
+        EXPECT_EQ(w->height, before.height);
+        EXPECT_EQ(w->pixels, before.pixels);
+        EXPECT_EQ(w->view_offset_y, before.view_offset_y);
+        BuggyLayerCanvas front;
+        draw_buggy_front_layer(front.canvas.get(), land_vehicle_frame(w, scene.x, 0, 0).trip_hash);
+        cut_buggy_arches(front.canvas.get());
+        const int back = scene.back;
+        std::initializer_list<int> every_column = {0,  4,  8,  10, 11, 12, 14, 18, 20, 24, 26, 28, 30,
+                                                   32, 34, 36, 38, 40, 44, 46, 48, 49, 50, 51, 52, 59};
+        EXPECT_EQ(count_misplaced_pixels(w, front.canvas, scene.x, [back](int) { return back; }, every_column), 0);
+    }
+    // The front wheel's ground 4 rows higher: relative to the rear wheel's
+    // column, column 41 rises 4 rows and column 52 (the bumper) 6.
+    {
+        BuggyScene scene(4);
+        ASSERT_TRUE(scene.found);
+        World* w = scene.world.get();
+        draw_hero_land_vehicle(w, scene.x, 0, 0);
+        BuggyLayerCanvas front;
+        draw_buggy_front_layer(front.canvas.get(), land_vehicle_frame(w, scene.x, 0, 0).trip_hash);
+        cut_buggy_arches(front.canvas.get());
+        const int back = scene.back;
+        const auto shift = [back](int k) { return back + (k == 18 ? 0 : (k == 41 ? -4 : -6)); };
+        EXPECT_EQ(count_misplaced_pixels(w, front.canvas, scene.x, shift, {18, 41, 52}), 0);
+    }
+}
+
+TEST(Buggy, its_beam_needs_more_than_a_quarter_darkness) {
+    BuggyScene scene(0);
+    ASSERT_TRUE(scene.found);
+    World* w = scene.world.get();
+    std::vector<uint32_t> pictures[3];
+    const float darkness[3] = {0.0f, 0.25f, std::nextafter(0.25f, 1.0f)};
+    for (int i = 0; i < 3; ++i) {
+        std::fill(w->pixels, w->pixels + (size_t)w->width * (size_t)w->height, BACKGROUND);
+        LandVehicleFrame f = land_vehicle_frame(w, scene.x, 0, 0);
+        f.darkness = darkness[i];
+        draw_land_vehicle(w, scene.x, &f);
+        pictures[i].assign(w->pixels, w->pixels + (size_t)w->width * (size_t)w->height);
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    // The light sits ahead of the nose, 12 rows up from the line through the wheels.
+    const int beam_row = scene.back - 12;
+    const size_t first_beam_pixel = (size_t)(beam_row + w->view_offset_y) * (size_t)w->width + (size_t)(scene.x + 23);
+    EXPECT_NE(pictures[2][first_beam_pixel], BACKGROUND);
+}
+
+TEST(LandVehicles, survive_wild_fields_and_far_off_anchors) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double wild[] = {nan, 1e300, -1e300, 3e9, -3e9, 4.5e15};
+    Canvas canvas(160, 90, 0, BACKGROUND);
+    World* w = canvas.get();
+    for (uint32_t kind = 0; kind < VEHICLE_KIND_COUNT + 1; ++kind) {
+        for (double v : wild) {
+            w->vehicle_kind = kind;
+            w->hero_x = v;
+            w->road_start_x = v;
+            w->camera_x = v;
+            // The clock only ever sums clamped steps: long-running, never wild.
+            w->total_time = std::isnan(v) ? 0.0 : 1e9;
+            w->hero_speed = (float)v;
+            w->altitude_factor = (float)v;
+            draw_hero_land_vehicle(w, 80, 70, 1);
+            for (int x : {INT_MIN, INT_MIN + 40, -100000, INT_MAX - 40, INT_MAX})
+                for (int y : {INT_MIN, 70, INT_MAX}) draw_hero_land_vehicle(w, x, y, 0);
+        }
+    }
+    EXPECT_EQ(w->width, 160);
+    EXPECT_EQ(w->pixels, canvas.pixels.data());
+    for (float darkness : {1e30f, std::numeric_limits<float>::infinity()}) draw_headlight_beam(w, 0, 40, darkness);
+    draw_wheel(w, INT_MAX, INT_MIN, 8, 0xC8CCD8);
+    draw_car_wheel(w, INT_MIN, INT_MAX);
+    draw_bicycle_wheel(w, INT_MAX, INT_MAX);
 }
