@@ -577,3 +577,66 @@ TEST(LandVehicles, survive_wild_fields_and_far_off_anchors) {
     draw_car_wheel(w, INT_MIN, INT_MAX);
     draw_bicycle_wheel(w, INT_MAX, INT_MAX);
 }
+
+TEST(RoadVehicles, the_trip_hash_picks_paints_and_loads_independently) {
+    struct Case {
+        const char* name;
+        uint32_t kind;
+        uint32_t trip_hash;
+        int a, c;  // part column from the rear end, row above the ground
+        uint32_t rgb;
+    } cases[] = {
+        {"white car's glass", VEHICLE_CAR, 0, 10, -8, 0x8DBCDC},
+        {"white car's roof", VEHICLE_CAR, 0, 18, -12, 0xF7F8FB},
+        {"dark grey car's glass", VEHICLE_CAR, 3, 10, -8, 0x77A6C7},
+        {"bale", VEHICLE_PICKUP, 0, 3, -15, 0xC8A060},
+        {"bale tie", VEHICLE_PICKUP, 0, 13, -11, 0xE8DCC0},
+        {"small bale on top", VEHICLE_PICKUP, 0, 8, -18, 0xC8A060},
+        {"red pickup", VEHICLE_PICKUP, 0, 15, -6, 0xE8442A},
+        {"blue drum", VEHICLE_PICKUP, 2 << 4, 3, -11, 0x4FA6F5},
+        {"red drum", VEHICLE_PICKUP, 2 << 4, 13, -11, 0xE8442A},
+        {"drum band", VEHICLE_PICKUP, 2 << 4, 15, -13, 0x3774AB},
+        {"drum lid", VEHICLE_PICKUP, 2 << 4, 18, -16, 0x95CAF9},
+        {"lid edge", VEHICLE_PICKUP, 2 << 4, 19, -16, 0x4FA6F5},
+    };
+    for (const Case& c : cases) {
+        RoadVehicleScene scene(c.kind, 50, 30);
+        LandVehicleFrame f = scene.frame();
+        f.trip_hash = c.trip_hash;
+        scene.draw(f);
+        EXPECT_EQ(scene.canvas.at(1 + c.a, scene.ground_y + c.c), c.rgb) << c.name;
+    }
+}
+
+TEST(RoadVehicles, forklift_lifts_its_load_and_blinks_and_the_unicycle_leans_at_speed) {
+    // Forks (0xC8CED8) at 4 + lift rows up; the beacon lit while trunc(3 t) is odd.
+    struct ForkliftCase {
+        double time;
+        int fork_row;
+        bool beacon;
+    } forklift_cases[] = {
+        {5.5437, -4, false},  // sinf(0.85 t) = -1: lowest (trunc(16.6) even)
+        {4.054, -6, false},   // sinf = -0.3: lift 2 (trunc(12.2) even)
+        {1.3174, -10, true},  // sinf = 0.9: lift 6 (trunc(3.95) odd)
+    };
+    for (const ForkliftCase& c : forklift_cases) {
+        RoadVehicleScene scene(VEHICLE_FORKLIFT, 40, 40);
+        scene.canvas.get()->total_time = c.time;
+        scene.draw(scene.frame());
+        const int g = scene.ground_y;
+        for (int a = 23; a <= 29; ++a) EXPECT_EQ(scene.canvas.at(1 + a, g + c.fork_row), 0xC8CED8u) << c.time;
+        EXPECT_EQ(scene.canvas.at(1 + 9, g - 24) == 0xFF8A1Fu, c.beacon) << c.time;
+    }
+    // The handle top (trip paint) moves a column forward above 12 px/s.
+    for (float speed : {12.0f, std::nextafter(12.0f, 13.0f)}) {
+        RoadVehicleScene scene(VEHICLE_UNICYCLE, 40, 40);
+        scene.canvas.get()->hero_speed = speed;
+        scene.canvas.get()->total_time = 0.0;  // sinf(0) = 0: no jolt
+        scene.draw(scene.frame());
+        const int lean = speed > 12.0f ? 1 : 0;
+        const int top = scene.ground_y - 24;
+        EXPECT_NE(scene.canvas.at(1 + 16 + lean, top), 0x2FC4B2u) << speed;
+        for (int a = 17; a <= 19; ++a) EXPECT_EQ(scene.canvas.at(1 + a + lean, top), 0x2FC4B2u) << speed;
+        EXPECT_NE(scene.canvas.at(1 + 20 + lean, top), 0x2FC4B2u) << speed;
+    }
+}
