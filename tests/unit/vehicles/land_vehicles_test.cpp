@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../render/primitive_canvas.h"
-#include "../support/world_ptr.h"
+#include "render/primitive_canvas.h"
+#include "support/world_ptr.h"
 #include "art/hero_art.h"
 #include "art/vehicle_specs.h"
 #include "land_vehicle_pictures.h"
