@@ -16,8 +16,8 @@ inline bool is_wildlife_far_away(int V, int W) {
 // One lake animal (kinds 18 to 24): fish school, jellyfish, sea turtle, crab,
 // octopus, whale or a leaping dolphin.
 void draw_lake_animal(World* world, const Visitor* visitor, int camera_column);
-// The hero riding the road trip's vehicle, feet at world row y.
-void draw_hero_land_vehicle(World* world, int x, int y, int blink);
+// The hero riding the road trip's vehicle; ground_y is the world row of the ground under the hero.
+void draw_hero_land_vehicle(World* world, int x, int ground_y, int blink);
 // The sailboat on the water line water_y with the hero seated in it.
 void draw_hero_sailboat(World* world, int x, int water_y, int blink);
 // The motor boat of boat_kind 1 to 5 on the water line water_y.
