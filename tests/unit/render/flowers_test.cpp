@@ -162,6 +162,40 @@ TEST(GroundFlowers, stand_in_their_cells_on_the_surface_and_go_no_lower) {
         for (int x = 0; x < SCREEN; ++x) ASSERT_EQ(g.canvas.at(x, r), SENTINEL);
 }
 
+TEST(GroundFlowers, the_third_draw_picks_the_head_cap_or_second_pebble) {
+    // Per decor kind, the pixel that the variant v = (int)(4 u2) decides, as an
+    // offset from (x, b), and its colour for v = 0..3.
+    const uint32_t flower = 0xE04080, centre = 0xF0D020;
+    const uint32_t pebble = mix_rgb(0x9A9AA8, 0x405060, 0.3f);
+    struct Case {
+        int32_t kind;
+        int dx, dy;
+        uint32_t by_variant[4];
+    } cases[] = {
+        {GROUND_DECOR_FLOWERS, -1, -5, {flower, centre, 0xFFFFFF, 0xFF8FB8}},
+        {GROUND_DECOR_MUSHROOMS, -1, -4, {centre, flower, centre, flower}},
+        {GROUND_DECOR_PEBBLES, 3, -1, {SENTINEL, scale_rgb(pebble, 0.85f), SENTINEL, scale_rgb(pebble, 0.85f)}},
+    };
+    for (const Case& k : cases) {
+        FlatGround g;
+        g.w->palette.ground_decor_kind = k.kind;
+        draw_ground_flowers(g.w);
+        const int64_t s = g.scroll();
+        const uint32_t key = (3u ^ 0xF10Au) * 0x9E3779B1u;
+        int seen[4] = {};
+        for (int64_t c = floor_div64(s - 8, 14); c <= floor_div64(SCREEN + s + 8, 14); ++c) {
+            const uint32_t y = chain_hash(key, (int32_t)c);
+            if (cell_draw_hashed(y, 0) > 0.3f) continue;
+            const int64_t x = 14 * c + (int64_t)(10.0f * cell_draw_hashed(y, 1)) + 2 - s;
+            if (x + k.dx < 0 || x + k.dx >= SCREEN) continue;
+            const int v = (int)(4.0f * cell_draw_hashed(y, 2));
+            EXPECT_EQ(g.canvas.at((int)x + k.dx, 80 + k.dy), k.by_variant[v]) << k.kind << " cell " << c;
+            ++seen[v];
+        }
+        for (int v = 0; v < 4; ++v) EXPECT_GT(seen[v], 0) << k.kind << " variant " << v;
+    }
+}
+
 // A prop cell as the pass sees it.
 struct PropCell {
     int64_t x;  // screen column

@@ -203,6 +203,36 @@ TEST(MidgroundPlants, every_kind_stands_on_the_ground_row_and_unknown_kinds_draw
     EXPECT_EQ(c.count_changed(), 0);
 }
 
+TEST(MidgroundPlants, each_kind_spans_its_columns_and_height_by_size) {
+    // Leftmost and rightmost column from x, top row from g, of everything a
+    // plant writes (glows included, as they blend into the untouched buffer).
+    struct Case {
+        int32_t kind;
+        int size, left, right, top;
+    } cases[] = {
+        {PLANT_BARE_TREE, 0, -5, 6, -16},     {PLANT_BARE_TREE, 1, -5, 6, -20},
+        {PLANT_BARE_TREE, 2, -5, 6, -24},     {PLANT_TALL_FLOWERS, 0, -8, 7, -18},
+        {PLANT_TALL_FLOWERS, 2, -8, 7, -22},  {PLANT_HUT, 0, -9, 8, -17},
+        {PLANT_HUT, 2, -9, 8, -17},           {PLANT_GLOW_MUSHROOM, 0, -8, 8, -13},
+        {PLANT_GLOW_MUSHROOM, 1, -8, 8, -13}, {PLANT_ROCK, 0, -5, 4, -5},
+        {PLANT_ROCK, 1, -6, 5, -6},           {PLANT_FLOWER_BUSH, 0, -4, 4, -6},
+        {PLANT_FLOWER_BUSH, 1, -5, 5, -6},    {PLANT_EMBER_SPIRES, 0, -7, 7, -18},
+        {PLANT_EMBER_SPIRES, 1, -7, 7, -20},  {PLANT_CONIFER, 0, -7, 6, -16},
+        {PLANT_CONIFER, 2, -9, 8, -22},
+    };
+    for (const Case& k : cases) {
+        Canvas c(60, 60);
+        World* w = c.get();
+        w->ground_row = 50;
+        paint_palette(w);
+        draw_plant(w, 30, k.kind, k.size);
+        const Box b = painted_box(c);
+        EXPECT_EQ(b.left, 30 + k.left) << k.kind << "/" << k.size;
+        EXPECT_EQ(b.right, 30 + k.right) << k.kind << "/" << k.size;
+        EXPECT_EQ(b.top, 50 + k.top) << k.kind << "/" << k.size;
+    }
+}
+
 TEST(MidgroundPlants, small_kinds_have_two_forms_the_third_size_repeats_the_first) {
     for (int32_t kind : {PLANT_GLOW_MUSHROOM, PLANT_ROCK, PLANT_FLOWER_BUSH, PLANT_EMBER_SPIRES}) {
         Canvas a(60, 60), b(60, 60);
@@ -272,6 +302,50 @@ TEST(MidgroundPlants, pass_puts_a_plant_foot_in_every_held_cell_and_keeps_the_la
         for (int r = 90; r < 120; ++r)
             for (int x = 0; x < 320; ++x) ASSERT_EQ(p.canvas.at(x, r), SENTINEL) << "below the ground row";
     }
+}
+
+TEST(MidgroundPlants, pass_draws_each_held_cell_as_a_direct_plant_of_its_biomes_kind) {
+    // One view in each of the nine biome zones (the zone at the middle of the
+    // screen is about (camera + biome_offset) / 1800), the last also reaching
+    // into the next zone; with spring, autumn and winter all strong, the round
+    // trees' blossoms and fruit show whether plant_hash was set for the plant
+    // being drawn.
+    struct Case {
+        uint32_t seed;
+        double camera, biome_offset;
+    } cases[] = {
+        {42, 0.0, 300.0},          {42, 5000.0, 2100.0 - 5000.0}, {9, -777.5, 3900.0 + 777.5},
+        {9, 2.0e5, 5700.0 - 2.0e5}, {77, 321.25, 7500.0 - 321.25}, {77, 9876.0, 9300.0 - 9876.0},
+        {5, 44.0, 11100.0 - 44.0}, {5, -1.0e4, 12900.0 + 1.0e4},  {3, 0.0, 14700.0},
+        {3, 640.0, 16200.0 - 640.0},
+    };
+    bool kinds_seen[10] = {};
+    for (const Case& k : cases) {
+        PlantPass pass(k.seed, k.camera);
+        PlantPass direct(k.seed, k.camera);
+        for (World* w : {pass.w, direct.w}) {
+            w->biome_offset = k.biome_offset;
+            w->season_weights[SEASON_SPRING] = 0.5f;
+            w->season_weights[SEASON_AUTUMN] = 0.5f;
+            w->season_weights[SEASON_WINTER] = 0.5f;
+        }
+        draw_midground_plants(pass.w);
+
+        const int64_t p0 = (int64_t)floor(0.7 * k.camera);
+        const uint32_t key = (k.seed ^ 0xDEC0u) * 0x9E3779B1u;
+        for (int64_t cell = floor_div64(p0 - 24, 30); cell <= floor_div64(320 + p0 + 24, 30); ++cell) {
+            const uint32_t y = chain_hash(key, (int32_t)cell);
+            if (cell_draw_hashed(y, 0) > 0.48f) continue;
+            const int64_t q = 30 * cell + (int64_t)(30.0f * cell_draw_hashed(y, 1));
+            const BiomePalette& record = biome_palettes[biome_order[choose_plant_biome(direct.w, q)]];
+            const int32_t kind = cell_draw_hashed(y, 2) < 0.6f ? record.plant_kind_a : record.plant_kind_b;
+            direct.w->plant_hash = lowbias32((y * 0x9E3779B1u) ^ 0xD7F4B5CDu);
+            draw_plant(direct.w, (int)(q - p0), kind, (int)(3.0f * cell_draw_hashed(y, 3)));
+            if (kind >= 0 && kind < 10) kinds_seen[kind] = true;
+        }
+        EXPECT_EQ(pass.canvas.pixels, direct.canvas.pixels) << k.seed << " " << k.camera << " " << k.biome_offset;
+    }
+    for (int kind = 0; kind < 10; ++kind) EXPECT_TRUE(kinds_seen[kind]) << "kind " << kind << " never placed";
 }
 
 TEST(MidgroundPlants, pass_survives_extreme_cameras_and_offsets) {

@@ -236,6 +236,19 @@ TEST(LandmarkPictures, MirroredPartsStandOnTheFacingsSide) {
         {LANDMARK_PISA, -1, -2, -61, 0xC7BEA8},  // the shaded edge stays on the right
         {LANDMARK_PISA, -1, -1, -61, SENTINEL},
         {LANDMARK_PISA, -1, -13, -61, SENTINEL},
+        // Its cathedral on the other side, shaded at its right end either way.
+        {LANDMARK_PISA, 1, -15, -1, 0xCFC3A4},
+        {LANDMARK_PISA, 1, -14, -1, SENTINEL},
+        {LANDMARK_PISA, -1, 45, -1, 0xCFC3A4},
+        {LANDMARK_PISA, -1, 46, -1, SENTINEL},
+        // The sphinx: the split between its forepaws and its eyes mirror exactly.
+        {LANDMARK_GIZA, 1, 8, -3, 0xA88444},
+        {LANDMARK_GIZA, -1, 8, -3, 0xD8B070},
+        {LANDMARK_GIZA, -1, -9, -3, 0xA88444},
+        {LANDMARK_GIZA, 1, -9, -29, 0x4A3418},
+        {LANDMARK_GIZA, 1, -4, -29, 0x4A3418},
+        {LANDMARK_GIZA, -1, 9, -29, 0x4A3418},
+        {LANDMARK_GIZA, -1, 4, -29, 0x4A3418},
         // The clock tower's hall: x + 8 .. x + 59 for facing -1, shaded end on its right.
         {LANDMARK_LONDON, -1, 8, -1, 0xD6B884},
         {LANDMARK_LONDON, -1, 52, -1, 0xA88C58},
