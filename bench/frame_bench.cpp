@@ -18,6 +18,7 @@ enum Scene {
     SCENE_SUBMARINE,
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
+    SCENE_CITY_BANDS_AT_NIGHT,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -74,6 +75,11 @@ World* build_scene(Scene scene, int width, int height) {
         case SCENE_ROAD_TRIP:
             run_into_phase(world, ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE);
             break;
+        case SCENE_CITY_BANDS_AT_NIGHT:
+            // All three bands a city, walked on until dark so the windows are lit.
+            world_force_landscape_type(world, LANDSCAPE_CITY);
+            for (int i = 0; i < 600 && world->palette.star_visibility < 0.6f; ++i) world_fast_forward(world, 1.0);
+            break;
     }
     return world;
 }
@@ -107,5 +113,6 @@ BENCHMARK_CAPTURE(frame, swim_under_water, SCENE_SWIM)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, city_bands_at_night, SCENE_CITY_BANDS_AT_NIGHT)->Apply(sizes);
 
 BENCHMARK_MAIN();

@@ -54,15 +54,6 @@ float own_type_weight(int h, int tile_width) {
     return smoothstep_clamped(a) * 0.5f + 0.5f;
 }
 
-// The blended outline at x, for a column already placed in its tile.
-int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
-                 Landscape neighbour) {
-    const int m = sample_landscape_profile(world, x, layer, lo, hi, own);
-    if (neighbour == own) return m & ~1;
-    const int other = sample_landscape_profile(world, x, layer, lo, hi, neighbour);
-    return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
-}
-
 // The neighbour whose outline a column blends toward: the nearer side's tile.
 int32_t neighbour_tile(int32_t tile, int h, int tile_width) {
     return (int32_t)((uint32_t)tile + (h >= tile_width / 2 ? 1u : 0xFFFFFFFFu));
@@ -102,6 +93,127 @@ int band_offset(const World* world, double parallax, int tile_width) {
     return (int)f;
 }
 
+
+// Octave slots of the outline noise: three for mountains, two for each other family.
+enum ProfileOctave {
+    OCTAVE_MOUNTAIN_BROAD, OCTAVE_MOUNTAIN_MIDDLE, OCTAVE_MOUNTAIN_FINE,
+    OCTAVE_ROLLING_BROAD, OCTAVE_ROLLING_FINE,
+    OCTAVE_FLAT_BROAD, OCTAVE_FLAT_FINE,
+    OCTAVE_MESA_TERRACE, OCTAVE_MESA_FINE,
+    OCTAVE_COUNT
+};
+
+// The three peaks nearest a peak cell: their positions and heights.
+struct PeakCells {
+    float position[3];
+    float height[3];
+};
+
+PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+    PeakCells p;
+    for (int k = 0; k < 3; ++k) {
+        const int64_t j = c - 1 + k;
+        const uint32_t y = chain_hash(key, (int32_t)(uint32_t)j);
+        p.position[k] = (float)(j * e) + (float)e * cell_draw_hashed(y, 0);
+        p.height[k] = lo + range * (0.35f + 0.65f * cell_draw_hashed(y, 1));
+    }
+    return p;
+}
+
+// Noise asked afresh at every call: for single samples at any x.
+struct DirectNoise {
+    float octave(ProfileOctave, uint32_t key, float x, float cell) { return value_noise(key, x, cell); }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+        return find_peak_cells(key, c, e, lo, range);
+    }
+};
+
+// Noise for a sweep across the band in x order: lattice values and peak cells
+// are hashed once per cell instead of once per column. Same values as DirectNoise.
+struct SweptNoise {
+    ValueNoiseSweep sweeps[OCTAVE_COUNT] = {};
+    bool peaks_ready = false;
+    int64_t peak_cell = 0;
+    PeakCells peak_cells{};
+
+    float octave(ProfileOctave slot, uint32_t key, float x, float cell) {
+        ValueNoiseSweep& s = sweeps[slot];
+        if (!s.primed) {
+            s.key = key;
+            s.cell = cell;
+        }
+        return sweep_value_noise(&s, x);
+    }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+        if (!peaks_ready || c != peak_cell) {
+            peak_cells = find_peak_cells(key, c, e, lo, range);
+            peak_cell = c;
+            peaks_ready = true;
+        }
+        return peak_cells;
+    }
+};
+
+// One type's outline at x, its octaves drawn from `noise`.
+template <class Noise>
+int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
+    if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
+    const uint32_t seed = world->seed;
+    const float fx = (float)x;
+    const float lo = (float)min_height;
+    const float range = (float)((int64_t)max_height - min_height);
+    if (type == LANDSCAPE_MOUNTAINS) {
+        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, profile_key(seed, layer, 0), fx,
+                                        (float)(20 * (int64_t)layer + 60)) +
+                   0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, profile_key(seed, layer, 7), fx, 23.0f) +
+                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, profile_key(seed, layer, 13), fx, 9.0f)) *
+                      range +
+                  lo;
+        const float p = world->palette.peak_sharpness;
+        if (p > 0.01f) {
+            // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
+            const int64_t e = 10 * (int64_t)layer + 56;
+            const PeakCells cells = noise.peaks(profile_key(seed, layer, 99), floor_div64(x, e), e, lo, range);
+            float peaks = 0.0f;
+            for (int k = 0; k < 3; ++k)
+                peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
+            g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
+        }
+        return even_height(g);
+    }
+    const float scale = landscape_type_scale[type];
+    const float lo2 = lo * scale;
+    const float hi2 = (float)max_height * scale;
+    float m;
+    if (type == LANDSCAPE_CITY || type == LANDSCAPE_VILLAGE) {
+        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, profile_key(seed, layer, 0x5100), fx,
+                                 (float)(40 * (int64_t)layer + 120)) +
+            0.20f * noise.octave(OCTAVE_FLAT_FINE, profile_key(seed, layer, 0x5109), fx, 41.0f);
+    } else if (type == LANDSCAPE_MESA) {
+        // The first octave falls into four terraces: 0, 1/3, 2/3 and 1.
+        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, profile_key(seed, layer, 0x511F),
+                                                                 fx, (float)(16 * (int64_t)layer + 46)));
+        m = 0.80f * terrace / 3.0f +
+            0.20f * noise.octave(OCTAVE_MESA_FINE, profile_key(seed, layer, 0x5105), fx, 30.0f);
+    } else {
+        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, profile_key(seed, layer, 0x5100), fx,
+                                 (float)(30 * (int64_t)layer + 84)) +
+            0.32f * noise.octave(OCTAVE_ROLLING_FINE, profile_key(seed, layer, 0x5109), fx,
+                                 (float)(10 * (int64_t)layer + 31));
+    }
+    return even_height(lo2 + (hi2 - lo2) * m);
+}
+
+// The blended outline at x, for a column already placed in its tile.
+template <class Noise>
+int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+                 Landscape neighbour, Noise& noise) {
+    const int m = profile_at(world, x, layer, lo, hi, own, noise);
+    if (neighbour == own) return m & ~1;
+    const int other = profile_at(world, x, layer, lo, hi, neighbour, noise);
+    return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
+}
+
 }  // namespace
 
 Landscape pick_landscape_type(World* world, int tile) {
@@ -117,51 +229,8 @@ Landscape pick_landscape_type(World* world, int tile) {
 }
 
 int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type) {
-    if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
-    const uint32_t seed = world->seed;
-    const float fx = (float)x;
-    const float lo = (float)min_height;
-    const float range = (float)((int64_t)max_height - min_height);
-    if (type == LANDSCAPE_MOUNTAINS) {
-        float g = (0.55f * value_noise(profile_key(seed, layer, 0), fx, (float)(20 * (int64_t)layer + 60)) +
-                   0.30f * value_noise(profile_key(seed, layer, 7), fx, 23.0f) +
-                   0.15f * value_noise(profile_key(seed, layer, 13), fx, 9.0f)) *
-                      range +
-                  lo;
-        const float p = world->palette.peak_sharpness;
-        if (p > 0.01f) {
-            // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
-            const int64_t e = 10 * (int64_t)layer + 56;
-            const int64_t c = floor_div64(x, e);
-            const uint32_t key = profile_key(seed, layer, 99);
-            float peaks = 0.0f;
-            for (int64_t j = c - 1; j <= c + 1; ++j) {
-                const uint32_t y = chain_hash(key, (int32_t)(uint32_t)j);
-                const float position = (float)(j * e) + (float)e * cell_draw_hashed(y, 0);
-                const float height = lo + range * (0.35f + 0.65f * cell_draw_hashed(y, 1));
-                peaks = std::max(peaks, height - 0.85f * fabsf(fx - position));
-            }
-            g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
-        }
-        return even_height(g);
-    }
-    const float scale = landscape_type_scale[type];
-    const float lo2 = lo * scale;
-    const float hi2 = (float)max_height * scale;
-    float m;
-    if (type == LANDSCAPE_CITY || type == LANDSCAPE_VILLAGE) {
-        m = 0.80f * value_noise(profile_key(seed, layer, 0x5100), fx, (float)(40 * (int64_t)layer + 120)) +
-            0.20f * value_noise(profile_key(seed, layer, 0x5109), fx, 41.0f);
-    } else if (type == LANDSCAPE_MESA) {
-        // The first octave falls into four terraces: 0, 1/3, 2/3 and 1.
-        const float terrace =
-            (float)(int)(3.99f * value_noise(profile_key(seed, layer, 0x511F), fx, (float)(16 * (int64_t)layer + 46)));
-        m = 0.80f * terrace / 3.0f + 0.20f * value_noise(profile_key(seed, layer, 0x5105), fx, 30.0f);
-    } else {
-        m = 0.68f * value_noise(profile_key(seed, layer, 0x5100), fx, (float)(30 * (int64_t)layer + 84)) +
-            0.32f * value_noise(profile_key(seed, layer, 0x5109), fx, (float)(10 * (int64_t)layer + 31));
-    }
-    return even_height(lo2 + (hi2 - lo2) * m);
+    DirectNoise noise;
+    return profile_at(world, x, layer, min_height, max_height, type, noise);
 }
 
 int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width) {
@@ -170,7 +239,9 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
     const int h = (int)((int64_t)x - (int64_t)tile * tile_width);
     const Landscape own = pick_landscape_type(world, tile);
     const Landscape neighbour = pick_landscape_type(world, neighbour_tile(tile, h, tile_width));
-    return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour);
+    DirectNoise noise;
+    return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour,
+                        noise);
 }
 
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
@@ -221,6 +292,12 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const int64_t row_shift = world->view_offset_y;
 
     // The columns walk through the tiles; each tile's type is asked once.
+    SweptNoise noise;
+    bool look_ready = false, snowy = false, crop = false, strata = false, crop_strip_ready = false;
+    Landscape look_own = LANDSCAPE_MOUNTAINS, look_neighbour = LANDSCAPE_MOUNTAINS;
+    float look_weight = 0.0f;
+    int32_t crop_strip = 0;
+    uint32_t t = tint, stratum = 0, crop_dark = 0, crop_light = 0;
     int32_t tile = floor_div(w, tile_width);
     int h = (int)((int64_t)w - (int64_t)tile * tile_width);
     Landscape before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
@@ -238,47 +315,58 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
         const Landscape neighbour = h >= tile_width / 2 ? after : before;
         const float wa = own_type_weight(h, tile_width);
         const float wb = 1.0f - wa;
-        const int z = blend_height(world, x, layer, min_height, max_height, wa, own, neighbour);
+        const int z = blend_height(world, x, layer, min_height, max_height, wa, own, neighbour, noise);
 
-        uint32_t t = colour_ground(tint, own, wa, layer, green, rock);
-        t = colour_ground(t, neighbour, wb, layer, green, rock);
-
-        int snow_depth = 0;
-        if (snow_possible) {
-            const float sw = (own == LANDSCAPE_MOUNTAINS ? wa : 0.0f) + (neighbour == LANDSCAPE_MOUNTAINS ? wb : 0.0f);
-            if (sw > 0.5f && (float)z > snow_line) snow_depth = (int)(((float)z - snow_line) / 5.0f) + 2;
+        // Inside a tile the weights hold still, so the colours are worked out
+        // again only where the weights, the types or the field strip change.
+        if (!look_ready || own != look_own || neighbour != look_neighbour || wa != look_weight) {
+            look_ready = true;
+            look_own = own;
+            look_neighbour = neighbour;
+            look_weight = wa;
+            t = colour_ground(colour_ground(tint, own, wa, layer, green, rock), neighbour, wb, layer, green, rock);
+            const float mountain = (own == LANDSCAPE_MOUNTAINS ? wa : 0.0f) + (neighbour == LANDSCAPE_MOUNTAINS ? wb : 0.0f);
+            snowy = snow_possible && mountain > 0.5f;
+            crop = strata = false;
+            if (layer >= 1) {
+                const auto is_field = [](Landscape k) { return k == LANDSCAPE_FOREST || k == LANDSCAPE_FARMLAND; };
+                const float field = (is_field(own) ? wa : 0.0f) + (is_field(neighbour) ? wb : 0.0f);
+                const float mesa = (own == LANDSCAPE_MESA ? wa : 0.0f) + (neighbour == LANDSCAPE_MESA ? wb : 0.0f);
+                crop = field > 0.5f;
+                strata = !crop && mesa > 0.5f;
+                if (strata) stratum = mix_rgb(t, MESA_STRATUM, 0.22f);
+            }
+            crop_strip_ready = false;
         }
-        bool crop = false, strata = false;
-        uint32_t crop_dark = 0, crop_light = 0, stratum = 0;
-        if (layer >= 1) {
-            const auto is_field = [](Landscape k) { return k == LANDSCAPE_FOREST || k == LANDSCAPE_FARMLAND; };
-            const float field = (is_field(own) ? wa : 0.0f) + (is_field(neighbour) ? wb : 0.0f);
-            const float mesa = (own == LANDSCAPE_MESA ? wa : 0.0f) + (neighbour == LANDSCAPE_MESA ? wb : 0.0f);
-            if (field > 0.5f) {
-                crop = true;
-                const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
+        if (crop) {
+            const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
+            if (!crop_strip_ready || strip != crop_strip) {
+                crop_strip_ready = true;
+                crop_strip = strip;
                 const uint32_t index = chain_hash(crop_key, (int32_t)(91u * layer + (uint32_t)strip)) & 3u;
                 crop_dark = mix_rgb(t, crop_targets[index], 0.3f);
                 crop_light = lighten(crop_dark, 0.06f);
-            } else if (mesa > 0.5f) {
-                strata = true;
-                stratum = mix_rgb(t, MESA_STRATUM, 0.22f);
             }
         }
+        const int snow_depth =
+            snowy && (float)z > snow_line ? (int)(((float)z - snow_line) / 5.0f) + 2 : 0;
 
-        // Rows from the band's top edge down to the row above the ground line, clipped.
-        const int64_t top = (int64_t)world->ground_row - z;
-        const int64_t first = std::max<int64_t>(top + row_shift, 0);
-        const int64_t last = std::min<int64_t>((int64_t)world->ground_row - 1 + row_shift, (int64_t)height - 1);
-        if (first > last) continue;
+        // Rows from the band's top edge down to the row above the ground line,
+        // clipped; e counts rows from the top edge.
+        const int64_t top = (int64_t)world->ground_row - z + row_shift;
+        const int64_t first = std::max<int64_t>(top, 0);
+        const int64_t end = std::min<int64_t>((int64_t)world->ground_row + row_shift, (int64_t)height);
+        if (first >= end) continue;
         uint32_t* p = world->pixels + (size_t)first * (size_t)width + (size_t)s;
-        int64_t e = first - (top + row_shift);
-        for (int64_t row = first; row <= last; ++row, ++e, p += width) {
-            uint32_t c = t;
-            if (e < snow_depth) c = palette.snow;
-            else if (crop) c = e > CROP_STRIPE_DEPTH ? t : (((e / 2) & 1) ? crop_dark : crop_light);
-            else if (strata) c = (e % 7 <= 1) ? stratum : t;
-            *p = c;
+        int64_t e = first - top;
+        const int64_t rows = end - first;
+        int64_t k = 0;
+        for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
+        if (crop) {
+            for (; k < rows && e <= CROP_STRIPE_DEPTH; ++k, ++e, p += width) *p = ((e / 2) & 1) ? crop_dark : crop_light;
+        } else if (strata) {
+            for (; k < rows; ++k, ++e, p += width) *p = (e % 7 <= 1) ? stratum : t;
         }
+        for (; k < rows; ++k, p += width) *p = t;
     }
 }
