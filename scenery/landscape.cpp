@@ -27,7 +27,6 @@ constexpr uint32_t crop_colours[4] = {0xD8C060, 0x6FB050, 0x9A7A4A, 0xA8D060};
 constexpr float ground_green_strength[3] = {0.75f, 1.0f, 1.0f};
 constexpr float ground_rock_strength[3] = {0.5f, 0.62f, 0.62f};
 
-constexpr uint32_t LEAF_GREEN = 0x3E9A52;   // (62, 154, 82)
 constexpr uint32_t MESA_ROCK = 0xC8683A;    // (200, 104, 58)
 constexpr uint32_t MESA_STRATUM = 0x8A3A22; // (138, 58, 34)
 
@@ -281,7 +280,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
 
     // Ground fill, column by column. Colours that depend only on the band come first.
     const BiomePalette& palette = world->palette;
-    const uint32_t green = mix_rgb(tint, scale_rgb(LEAF_GREEN, 1.0f - 0.7f * night), 1.0f);
+    const uint32_t green = mix_rgb(tint, scale_rgb(LANDSCAPE_LEAF_GREEN, 1.0f - 0.7f * night), 1.0f);
     const uint32_t rock = scale_rgb(MESA_ROCK, 1.0f - 0.65f * night);
     uint32_t crop_targets[4];
     for (int i = 0; i < 4; ++i) crop_targets[i] = scale_rgb(crop_colours[i], 1.0f - 0.6f * night);

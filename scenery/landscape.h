@@ -8,6 +8,10 @@
 
 #include "world/world.h"
 
+// The leaf green of band trees, bushes and green ground, (62, 154, 82) before
+// it dims at night.
+constexpr uint32_t LANDSCAPE_LEAF_GREEN = 0x3E9A52;
+
 // What a tile painter needs of its band, worked out once per band and frame.
 // Band position p is drawn at screen column p - offset.
 struct LandscapeBand {

@@ -57,7 +57,6 @@ constexpr uint32_t house_wall_colours[6] = {0xF2E6C8, 0xBFD9EC, 0xF4D78A, 0xFFFF
 // House roofs: brick, brown, slate, red, teal, plum.
 constexpr uint32_t house_roof_colours[6] = {0xA0472E, 0x6B4A3A, 0x4A5A78, 0xB8452E, 0x3F6A66, 0x7A3A4A};
 
-constexpr uint32_t LEAF_GREEN = 0x3E9A52;     // (62, 154, 82)
 constexpr uint32_t AUTUMN_ORANGE = 0xE08A3A;  // (224, 138, 58)
 constexpr uint32_t BLOCK_GREY = 0x8D9BBA;     // (141, 155, 186)
 constexpr uint32_t WARNING_LIGHT = 0xFF5A4A;
@@ -96,7 +95,7 @@ int ground_under(World* world, const LandscapeBand& band, int64_t x) {
 
 // Leaf green for the night: the base green dimmed, then the tint moved toward it.
 uint32_t band_green(const LandscapeBand& band, float amount) {
-    return mix_rgb(band.tint, scale_rgb(LEAF_GREEN, 1.0f - 0.7f * band.night), amount);
+    return mix_rgb(band.tint, scale_rgb(LANDSCAPE_LEAF_GREEN, 1.0f - 0.7f * band.night), amount);
 }
 
 // An object colour: the base dimmed for the night, then moved toward the tint.

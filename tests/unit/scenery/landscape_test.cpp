@@ -274,6 +274,27 @@ TEST(LandscapeGround, field_columns_stripe_in_pairs_of_rows_only_in_their_top_22
     EXPECT_EQ(columns, 160);
 }
 
+TEST(LandscapeGround, far_forest_is_green_ground_only_while_nearer_forests_grow_trees) {
+    for (unsigned layer : {0u, 1u}) {
+        Canvas c = band_canvas(200, 606, DAY_SKY);
+        World* w = c.get();
+        w->forced_landscape_type = LANDSCAPE_FOREST + 1;
+        draw_band(w, layer);
+        int above_outline = 0;
+        for (int s = 0; s < 200; ++s) {
+            const int z = sample_landscape_height(w, s, layer, min_heights[layer], max_heights[layer], tile_widths[layer]);
+            for (int r = 0; r < w->ground_row - z; ++r) above_outline += c.at(s, r) != SENTINEL;
+            // Forest ground is the tint pulled toward leaf green.
+            ASSERT_NE(c.at(s, w->ground_row - 1), TINT);
+        }
+        if (layer == 0) {
+            EXPECT_EQ(above_outline, 0);
+        } else {
+            EXPECT_GT(above_outline, 50);
+        }
+    }
+}
+
 TEST(LandscapeGround, a_layer_above_the_near_band_draws_nothing) {
     Canvas c = band_canvas(80, 5, NIGHT_SKY);
     for (unsigned layer : {3u, 7u, 0xFFFFFFFFu}) draw_landscape_layer(c.get(), 0.3, layer, 10, 40, TINT, 1);
