@@ -364,7 +364,11 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
         if (crop) {
             for (; k < rows && e <= CROP_STRIPE_DEPTH; ++k, ++e, p += width) *p = ((e / 2) & 1) ? crop_dark : crop_light;
         } else if (strata) {
-            for (; k < rows; ++k, ++e, p += width) *p = (e % 7 <= 1) ? stratum : t;
+            // Two dark rows in every seven, counted from the top edge.
+            for (int64_t phase = e % 7; k < rows; ++k, p += width) {
+                *p = phase <= 1 ? stratum : t;
+                if (++phase == 7) phase = 0;
+            }
         }
         for (; k < rows; ++k, p += width) *p = t;
     }

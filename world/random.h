@@ -99,17 +99,24 @@ struct ValueNoiseSweep {
     bool primed;
 };
 
+// Hashes the lattice values of cell i; kept out of line so the common case,
+// x still in the same cell, stays small enough to inline.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+inline void enter_value_noise_cell(ValueNoiseSweep* s, int32_t i) {
+    s->index = i;
+    s->a = hash_unit(place_hash(s->key, i));
+    s->b = hash_unit(place_hash(s->key, (int32_t)((uint32_t)i + 1u)));
+    s->primed = true;
+}
+
 inline float sweep_value_noise(ValueNoiseSweep* s, float x) {
     const float q = x / s->cell;
     // floorf(q) without the library call: truncate, then step down below zero.
     int32_t i = (int32_t)q;
     if ((float)i > q) --i;
-    if (!s->primed || i != s->index) {
-        s->index = i;
-        s->a = hash_unit(place_hash(s->key, i));
-        s->b = hash_unit(place_hash(s->key, (int32_t)((uint32_t)i + 1u)));
-        s->primed = true;
-    }
+    if (!s->primed || i != s->index) enter_value_noise_cell(s, i);
     const float t = q - (float)i;
     return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
 }

@@ -251,6 +251,30 @@ TEST(LandscapeGround, mesa_columns_show_two_dark_strata_rows_in_every_seven_on_t
     }
 }
 
+TEST(LandscapeGround, a_view_that_cuts_the_band_shows_the_same_rows_as_a_full_one) {
+    // Snow, strata and crop stripes count rows from the band's top edge, not
+    // from the first row the buffer shows.
+    const struct {
+        Landscape type;
+        unsigned layer;
+    } cases[] = {{LANDSCAPE_MOUNTAINS, 0}, {LANDSCAPE_MESA, 1}, {LANDSCAPE_FARMLAND, 2}, {LANDSCAPE_CITY, 1}};
+    for (const auto& k : cases) {
+        Canvas full = band_canvas(100, 4711, NIGHT_SKY);
+        Canvas cut(100, 180, -110);  // same height, so objects keep their size
+        for (Canvas* c : {&full, &cut}) {
+            World* w = c->get();
+            w->seed = 4711;
+            w->ground_row = 136;
+            w->palette = full.get()->palette;
+            w->palette.snow_cover = 1.0f;
+            w->forced_landscape_type = k.type + 1;
+            draw_band(w, k.layer, 60, 90);
+        }
+        for (int r = 0; r < 70; ++r)
+            for (int s = 0; s < 100; ++s) ASSERT_EQ(cut.at(s, r), full.at(s, r + 110)) << k.type << " " << s << "," << r;
+    }
+}
+
 TEST(LandscapeGround, field_columns_stripe_in_pairs_of_rows_only_in_their_top_22_rows) {
     Canvas c = band_canvas(160, 2024, DAY_SKY, 240);
     World* w = c.get();
