@@ -213,6 +213,19 @@ int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_
     return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
 }
 
+
+// Whether any row of the band can reach the buffer. The outline never rises
+// more than the larger height bound above the ground row (or sinks as far
+// below it); objects reach less than 100 s + 20 rows above the outline (a tall
+// block with its spire) and 6 rows below it. High up in the sky the bands lie
+// below the view, and skipping them there saves every column's outline.
+bool band_can_show(const World* world, int min_height, int max_height) {
+    const int64_t reach = std::max(std::llabs((int64_t)min_height), std::llabs((int64_t)max_height)) + 2;
+    const int64_t above = reach + (int64_t)(100.0f * ((float)world->height / 180.0f)) + 20;
+    const int64_t ground = (int64_t)world->ground_row + world->view_offset_y;
+    return ground + reach + 6 >= 0 && ground - above < world->height;
+}
+
 }  // namespace
 
 Landscape pick_landscape_type(World* world, int tile) {
@@ -246,6 +259,7 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
                           uint32_t tint, int is_far_layer) {
     if (!world || !world->pixels || layer > 2) return;
+    if (!band_can_show(world, min_height, max_height)) return;
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
     const int tile_width = (int)std::clamp<int64_t>(wide_tile, 60, 1 << 20);
     const int w = band_offset(world, parallax, tile_width);

@@ -275,6 +275,29 @@ TEST(LandscapeGround, a_view_that_cuts_the_band_shows_the_same_rows_as_a_full_on
     }
 }
 
+TEST(LandscapeGround, views_at_any_height_agree_where_they_overlap) {
+    // Two views 90 rows apart show the same band rows in their common half, as
+    // the view climbs past the band: nothing the band draws is skipped.
+    for (unsigned layer : {0u, 2u}) {
+        for (int offset = -400; offset <= 200; offset += 10) {
+            Canvas upper(60, 180, offset), lower(60, 180, offset - 90);
+            for (Canvas* c : {&upper, &lower}) {
+                World* w = c->get();
+                w->seed = 31;
+                w->ground_row = 136;
+                w->palette.sky_middle = NIGHT_SKY;
+                w->forced_landscape_type = LANDSCAPE_CITY + 1;
+                draw_band(w, layer);
+            }
+            // World row y lies at buffer row y + offset in the upper view and
+            // 90 rows higher in the lower one.
+            for (int r = 0; r < 90; ++r)
+                for (int s = 0; s < 60; ++s)
+                    ASSERT_EQ(upper.at(s, r + 90), lower.at(s, r)) << layer << " " << offset << " " << s << "," << r;
+        }
+    }
+}
+
 TEST(LandscapeGround, field_columns_stripe_in_pairs_of_rows_only_in_their_top_22_rows) {
     Canvas c = band_canvas(160, 2024, DAY_SKY, 240);
     World* w = c.get();
