@@ -261,7 +261,7 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const float lit_chance = n > 0.05f ? (0.4f + 0.9f * cell_draw_hashed(y, 6)) * (0.86f * n + 0.06f) : 0.0f;
         // Unlit panes go dark at night and mirror the sky by day.
         const uint32_t unlit = n > 0.25f ? scale_rgb(o, 0.82f) : mix_rgb(o, world->palette.sky_middle, 0.2f);
-        const uint32_t window_key = y * HASH_KEY_MULTIPLIER;
+        const uint32_t window_key = spread_chain_hash(key, (int32_t)c);
         const int window_bottom = world->ground_row - hr - 2;
         for (int r = t + 3; r < window_bottom; r += pitch) {
             for (int m = 1; m + size < bw; m += pitch) {
@@ -328,7 +328,7 @@ void paint_village_tile(World* world, const LandscapeBand& band) {
             int roof = (2 * width) / 5;
             if (roof < 4) roof = 3;
             const int base = ground_under(world, band, x + width / 2);
-            const uint32_t house_hash = lowbias32(y * HASH_KEY_MULTIPLIER ^ 0xA632E2AEu);
+            const uint32_t house_hash = lowbias32(spread_chain_hash(key, (int32_t)c) ^ 0xA632E2AEu);
             draw_house(world, (int)(x - band.offset), base, width, wall, roof, house_hash, band.layer, band.tint,
                        band.night);
         }
@@ -416,15 +416,16 @@ void draw_windmill(World* world, const LandscapeBand& band, const LandscapeLayer
     fill_span(world, xs - 1, xs + 1, b - th - 1, b - th + 1, scale_rgb(stone, 0.8f));
 }
 
+// `spread` is the farm cell's spread chain hash, which keys the house.
 void draw_farmhouse(World* world, const LandscapeBand& band, const LandscapeLayerSizes& sizes, int xs, int b,
-                    uint32_t y) {
+                    uint32_t spread) {
     const float v = sizes.farm_scale;
     const int full = (int)(16.0f * v);
     const int width = full & ~1;
     int roof = (2 * width) / 5;
     if (roof < 4) roof = 3;
     draw_house(world, xs, b, width, (int)(8.0f * v * band.scale), roof,
-               lowbias32(y * HASH_KEY_MULTIPLIER ^ 0xA863204Au), band.layer, band.tint, band.night);
+               lowbias32(spread ^ 0xA863204Au), band.layer, band.tint, band.night);
     if (band.layer == 0) return;
     const uint32_t hay = band_colour(band, 0xE0B850, sizes.tint_strength);  // (224, 184, 80)
     const uint32_t hay_shade = scale_rgb(hay, 0.85f);
@@ -453,7 +454,7 @@ void paint_farmland_tile(World* world, const LandscapeBand& band) {
         const int xs = (int)(x - band.offset);
         switch ((int)(4.0f * cell_draw_hashed(y, 2))) {
             case 1: draw_windmill(world, band, sizes, xs, b, c); break;
-            case 2: draw_farmhouse(world, band, sizes, xs, b, y); break;
+            case 2: draw_farmhouse(world, band, sizes, xs, b, spread_chain_hash(key, (int32_t)c)); break;
             default: draw_barn_with_silo(world, band, sizes, xs, b); break;
         }
     }
