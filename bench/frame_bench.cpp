@@ -23,6 +23,7 @@ enum Scene {
     SCENE_BALLOON_PAIRS,
     SCENE_LUNAR_NEW_YEAR,
     SCENE_HALLOWEEN,
+    SCENE_CITY_BANDS_AT_NIGHT,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -100,6 +101,11 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_holiday(world, HOLIDAY_HALLOWEEN);
             world_fast_forward(world, 12.0);
             break;
+        case SCENE_CITY_BANDS_AT_NIGHT:
+            // All three bands a city, walked on until dark so the windows are lit.
+            world_force_landscape_type(world, LANDSCAPE_CITY);
+            for (int i = 0; i < 600 && world->palette.star_visibility < 0.6f; ++i) world_fast_forward(world, 1.0);
+            break;
     }
     return world;
 }
@@ -137,5 +143,6 @@ BENCHMARK_CAPTURE(frame, landmark_in_view, SCENE_LANDMARK)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, balloon_pairs, SCENE_BALLOON_PAIRS)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, lunar_new_year_dragon, SCENE_LUNAR_NEW_YEAR)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, halloween, SCENE_HALLOWEEN)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, city_bands_at_night, SCENE_CITY_BANDS_AT_NIGHT)->Apply(sizes);
 
 BENCHMARK_MAIN();

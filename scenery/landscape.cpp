@@ -1,4 +1,390 @@
-// The three parallax landscape bands.
-#include "scenery/scenery.h"
+// The three parallax landscape bands: tile types, outlines and the ground fill.
+// The objects standing on the bands are drawn in landscape_tiles.cpp.
+#include "scenery/landscape.h"
 
-void draw_landscape_layer(World*, double, unsigned, int, int, uint32_t, int) {}
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+
+#include "render/colour.h"
+#include "render/primitives.h"
+#include "scenery/scenery.h"
+#include "world/random.h"
+
+namespace {
+
+// Neighbouring tiles step through this order by 3 or 4 places, so a type
+// rarely repeats: mountains, city, pine forest, village, forest, mesa, farmland.
+constexpr uint8_t landscape_type_order[LANDSCAPE_COUNT] = {0, 3, 2, 4, 1, 6, 5};
+
+// Height scale of each type's outline, by Landscape value.
+constexpr float landscape_type_scale[LANDSCAPE_COUNT] = {1.0f, 1.0f, 0.52f, 0.3f, 0.36f, 0.5f, 0.82f};
+
+// Field strips of the middle and near bands: wheat, green, ploughed, young crop.
+constexpr uint32_t crop_colours[4] = {0xD8C060, 0x6FB050, 0x9A7A4A, 0xA8D060};
+
+// Per band, far to near.
+constexpr float ground_green_strength[3] = {0.75f, 1.0f, 1.0f};
+constexpr float ground_rock_strength[3] = {0.5f, 0.62f, 0.62f};
+
+constexpr uint32_t MESA_ROCK = 0xC8683A;    // (200, 104, 58)
+constexpr uint32_t MESA_STRATUM = 0x8A3A22; // (138, 58, 34)
+
+// Field strips are 34 band pixels wide; their stripes stop 22 rows down.
+constexpr int CROP_STRIP_WIDTH = 34;
+constexpr int CROP_STRIPE_DEPTH = 21;
+
+// Keys of the outline noise octaves: one family per band.
+uint32_t profile_key(uint32_t seed, unsigned layer, uint32_t salt) {
+    return (seed + 1000u * layer + salt) * HASH_KEY_MULTIPLIER;
+}
+
+// An outline value made a whole, even number of pixels (outlines step by two rows).
+int even_height(float g) {
+    if (!(g > -1.0e8f && g < 1.0e8f)) return 0;
+    return (int)g & ~1;
+}
+
+// Weight of a tile's own type at offset h into a tile of width I: one half at
+// a border, rising to one from 14 % of the tile width inwards.
+float own_type_weight(int h, int tile_width) {
+    const int d = std::min(h, tile_width - 1 - h);
+    const float a = (float)d / (0.14f * (float)tile_width);
+    return smoothstep_clamped(a) * 0.5f + 0.5f;
+}
+
+// The neighbour whose outline a column blends toward: the nearer side's tile.
+int32_t neighbour_tile(int32_t tile, int h, int tile_width) {
+    return (int32_t)((uint32_t)tile + (h >= tile_width / 2 ? 1u : 0xFFFFFFFFu));
+}
+
+bool is_green_type(Landscape t) {
+    return t == LANDSCAPE_FOREST || t == LANDSCAPE_PINE_FOREST || t == LANDSCAPE_VILLAGE || t == LANDSCAPE_FARMLAND;
+}
+
+// How strongly a green type's ground turns green.
+float ground_green_amount(Landscape t) {
+    switch (t) {
+        case LANDSCAPE_FOREST: return 0.5f;
+        case LANDSCAPE_PINE_FOREST: return 0.42f;
+        case LANDSCAPE_VILLAGE: return 0.22f;
+        case LANDSCAPE_FARMLAND: return 0.34f;
+        default: return 0.0f;
+    }
+}
+
+// The ground colour of a column moves toward its type's green or rock with the type's weight.
+uint32_t colour_ground(uint32_t t, Landscape type, float weight, unsigned layer, uint32_t green, uint32_t rock) {
+    if (is_green_type(type)) return mix_rgb(t, green, weight * ground_green_amount(type) * ground_green_strength[layer]);
+    if (type == LANDSCAPE_MESA) return mix_rgb(t, rock, weight * ground_rock_strength[layer]);
+    return t;
+}
+
+// The band offset: floor(camera_x x parallax), kept far enough inside the int
+// range that every band position a frame touches (view, margins, cells) fits.
+int band_offset(const World* world, double parallax, int tile_width) {
+    const double f = floor(world->camera_x * parallax);
+    const int64_t margin = 2 * (int64_t)tile_width + 4096;
+    const double lo = (double)((int64_t)INT32_MIN + margin);
+    const double hi = (double)((int64_t)INT32_MAX - margin - world->width);
+    if (!(f >= lo)) return (int)lo;
+    if (f > hi) return (int)hi;
+    return (int)f;
+}
+
+
+// Octave slots of the outline noise: three for mountains, two for each other family.
+enum ProfileOctave {
+    OCTAVE_MOUNTAIN_BROAD, OCTAVE_MOUNTAIN_MIDDLE, OCTAVE_MOUNTAIN_FINE,
+    OCTAVE_ROLLING_BROAD, OCTAVE_ROLLING_FINE,
+    OCTAVE_FLAT_BROAD, OCTAVE_FLAT_FINE,
+    OCTAVE_MESA_TERRACE, OCTAVE_MESA_FINE,
+    OCTAVE_COUNT
+};
+
+// The three peaks nearest a peak cell: their positions and heights.
+struct PeakCells {
+    float position[3];
+    float height[3];
+};
+
+PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+    PeakCells p;
+    for (int k = 0; k < 3; ++k) {
+        const int64_t j = c - 1 + k;
+        const uint32_t y = chain_hash(key, (int32_t)(uint32_t)j);
+        p.position[k] = (float)(j * e) + (float)e * cell_draw_hashed(y, 0);
+        p.height[k] = lo + range * (0.35f + 0.65f * cell_draw_hashed(y, 1));
+    }
+    return p;
+}
+
+// Noise asked afresh at every call: for single samples at any x.
+struct DirectNoise {
+    float octave(ProfileOctave, uint32_t key, float x, float cell) { return value_noise(key, x, cell); }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+        return find_peak_cells(key, c, e, lo, range);
+    }
+};
+
+// Noise for a sweep across the band in x order: lattice values and peak cells
+// are hashed once per cell instead of once per column. Same values as DirectNoise.
+struct SweptNoise {
+    ValueNoiseSweep sweeps[OCTAVE_COUNT] = {};
+    bool peaks_ready = false;
+    int64_t peak_cell = 0;
+    PeakCells peak_cells{};
+
+    float octave(ProfileOctave slot, uint32_t key, float x, float cell) {
+        ValueNoiseSweep& s = sweeps[slot];
+        if (!s.primed) {
+            s.key = key;
+            s.cell = cell;
+        }
+        return sweep_value_noise(&s, x);
+    }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+        if (!peaks_ready || c != peak_cell) {
+            peak_cells = find_peak_cells(key, c, e, lo, range);
+            peak_cell = c;
+            peaks_ready = true;
+        }
+        return peak_cells;
+    }
+};
+
+// One type's outline at x, its octaves drawn from `noise`.
+template <class Noise>
+int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
+    if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
+    const uint32_t seed = world->seed;
+    const float fx = (float)x;
+    const float lo = (float)min_height;
+    const float range = (float)((int64_t)max_height - min_height);
+    if (type == LANDSCAPE_MOUNTAINS) {
+        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, profile_key(seed, layer, 0), fx,
+                                        (float)(20 * (int64_t)layer + 60)) +
+                   0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, profile_key(seed, layer, 7), fx, 23.0f) +
+                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, profile_key(seed, layer, 13), fx, 9.0f)) *
+                      range +
+                  lo;
+        const float p = world->palette.peak_sharpness;
+        if (p > 0.01f) {
+            // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
+            const int64_t e = 10 * (int64_t)layer + 56;
+            const PeakCells cells = noise.peaks(profile_key(seed, layer, 99), floor_div64(x, e), e, lo, range);
+            float peaks = 0.0f;
+            for (int k = 0; k < 3; ++k)
+                peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
+            g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
+        }
+        return even_height(g);
+    }
+    const float scale = landscape_type_scale[type];
+    const float lo2 = lo * scale;
+    const float hi2 = (float)max_height * scale;
+    float m;
+    if (type == LANDSCAPE_CITY || type == LANDSCAPE_VILLAGE) {
+        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, profile_key(seed, layer, 0x5100), fx,
+                                 (float)(40 * (int64_t)layer + 120)) +
+            0.20f * noise.octave(OCTAVE_FLAT_FINE, profile_key(seed, layer, 0x5109), fx, 41.0f);
+    } else if (type == LANDSCAPE_MESA) {
+        // The first octave falls into four terraces: 0, 1/3, 2/3 and 1.
+        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, profile_key(seed, layer, 0x511F),
+                                                                 fx, (float)(16 * (int64_t)layer + 46)));
+        m = 0.80f * terrace / 3.0f +
+            0.20f * noise.octave(OCTAVE_MESA_FINE, profile_key(seed, layer, 0x5105), fx, 30.0f);
+    } else {
+        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, profile_key(seed, layer, 0x5100), fx,
+                                 (float)(30 * (int64_t)layer + 84)) +
+            0.32f * noise.octave(OCTAVE_ROLLING_FINE, profile_key(seed, layer, 0x5109), fx,
+                                 (float)(10 * (int64_t)layer + 31));
+    }
+    return even_height(lo2 + (hi2 - lo2) * m);
+}
+
+// The blended outline at x, for a column already placed in its tile.
+template <class Noise>
+int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+                 Landscape neighbour, Noise& noise) {
+    const int m = profile_at(world, x, layer, lo, hi, own, noise);
+    if (neighbour == own) return m & ~1;
+    const int other = profile_at(world, x, layer, lo, hi, neighbour, noise);
+    return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
+}
+
+
+// Whether any row of the band can reach the buffer. The outline never rises
+// more than the larger height bound above the ground row (or sinks as far
+// below it); objects reach less than 100 s + 20 rows above the outline (a tall
+// block with its spire) and 6 rows below it. High up in the sky the bands lie
+// below the view, and skipping them there saves every column's outline.
+bool band_can_show(const World* world, int min_height, int max_height) {
+    const int64_t reach = std::max(std::llabs((int64_t)min_height), std::llabs((int64_t)max_height)) + 2;
+    const int64_t above = reach + (int64_t)(100.0f * ((float)world->height / 180.0f)) + 20;
+    const int64_t ground = (int64_t)world->ground_row + world->view_offset_y;
+    return ground + reach + 6 >= 0 && ground - above < world->height;
+}
+
+}  // namespace
+
+Landscape pick_landscape_type(World* world, int tile) {
+    const int32_t forced = world->forced_landscape_type;
+    if (forced >= 1 && forced <= LANDSCAPE_COUNT) return (Landscape)(forced - 1);
+    const uint32_t spread = world->seed * HASH_KEY_MULTIPLIER;
+    const uint32_t stride = 3u + (lowbias32(spread ^ 0x87E64F84u) & 1u);
+    const uint32_t offset = lowbias32(spread ^ 0xBE72D505u) % 7u;
+    const uint32_t jitter = chain_hash(hash_key(world->seed, 0xB603u), tile) & 1u;
+    // Wrapping arithmetic for tiles far out, then a remainder that stays in 0..6.
+    const int32_t j = (int32_t)(stride * (uint32_t)tile + offset + jitter);
+    return (Landscape)landscape_type_order[non_negative_mod(j, 7)];
+}
+
+int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type) {
+    DirectNoise noise;
+    return profile_at(world, x, layer, min_height, max_height, type, noise);
+}
+
+int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width) {
+    if (tile_width <= 0) return 0;
+    const int32_t tile = floor_div(x, tile_width);
+    const int h = (int)((int64_t)x - (int64_t)tile * tile_width);
+    const Landscape own = pick_landscape_type(world, tile);
+    const Landscape neighbour = pick_landscape_type(world, neighbour_tile(tile, h, tile_width));
+    DirectNoise noise;
+    return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour,
+                        noise);
+}
+
+void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
+                          uint32_t tint, int is_far_layer) {
+    if (!world || !world->pixels || layer > 2) return;
+    if (!band_can_show(world, min_height, max_height)) return;
+    const int64_t wide_tile = truncate_wide(1500.0 * parallax);
+    const int tile_width = (int)std::clamp<int64_t>(wide_tile, 60, 1 << 20);
+    const int w = band_offset(world, parallax, tile_width);
+    const float night = std::max(scene_darkness(world), world->altitude_factor);
+
+    LandscapeBand band{};
+    band.layer = layer;
+    band.offset = w;
+    band.min_height = min_height;
+    band.max_height = max_height;
+    band.tile_width = tile_width;
+    band.tint = tint;
+    band.night = night;
+    band.dim = 1.0f - 0.62f * night;
+    band.scale = (float)world->height / 180.0f;
+
+    // Objects first; the ground fill then covers their feet.
+    const int64_t first_tile = floor_div64((int64_t)w - 70, tile_width);
+    const int64_t last_tile = floor_div64((int64_t)w + world->width + 70, tile_width);
+    for (int64_t t = first_tile; t <= last_tile; ++t) {
+        band.tile_start = (int)(t * tile_width);
+        band.tile_end = band.tile_start + tile_width;
+        switch (pick_landscape_type(world, (int)t)) {
+            case LANDSCAPE_FOREST: paint_forest_tile(world, band); break;
+            case LANDSCAPE_PINE_FOREST: paint_pine_forest_tile(world, band); break;
+            case LANDSCAPE_CITY: paint_city_tile(world, band); break;
+            case LANDSCAPE_VILLAGE: paint_village_tile(world, band); break;
+            case LANDSCAPE_FARMLAND: paint_farmland_tile(world, band); break;
+            default: break;
+        }
+    }
+
+    // Ground fill, column by column. Colours that depend only on the band come first.
+    const BiomePalette& palette = world->palette;
+    const uint32_t green = mix_rgb(tint, scale_rgb(LANDSCAPE_LEAF_GREEN, 1.0f - 0.7f * night), 1.0f);
+    const uint32_t rock = scale_rgb(MESA_ROCK, 1.0f - 0.65f * night);
+    uint32_t crop_targets[4];
+    for (int i = 0; i < 4; ++i) crop_targets[i] = scale_rgb(crop_colours[i], 1.0f - 0.6f * night);
+    const bool snow_possible = is_far_layer && palette.snow_cover > 0.5f;
+    const float snow_line = (float)min_height + 0.55f * (float)((int64_t)max_height - min_height);
+    const uint32_t crop_key = hash_key(world->seed, 0xF1E1u);
+    const int width = world->width, height = world->height;
+    const int64_t row_shift = world->view_offset_y;
+
+    // The columns walk through the tiles; each tile's type is asked once.
+    SweptNoise noise;
+    bool look_ready = false, snowy = false, crop = false, strata = false, crop_strip_ready = false;
+    Landscape look_own = LANDSCAPE_MOUNTAINS, look_neighbour = LANDSCAPE_MOUNTAINS;
+    float look_weight = 0.0f;
+    int32_t crop_strip = 0;
+    uint32_t t = tint, stratum = 0, crop_dark = 0, crop_light = 0;
+    int32_t tile = floor_div(w, tile_width);
+    int h = (int)((int64_t)w - (int64_t)tile * tile_width);
+    Landscape before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
+    Landscape own = pick_landscape_type(world, tile);
+    Landscape after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
+    for (int s = 0; s < width; ++s, ++h) {
+        if (h == tile_width) {
+            h = 0;
+            tile = (int32_t)((uint32_t)tile + 1u);
+            before = own;
+            own = after;
+            after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
+        }
+        const int x = w + s;
+        const Landscape neighbour = h >= tile_width / 2 ? after : before;
+        const float wa = own_type_weight(h, tile_width);
+        const float wb = 1.0f - wa;
+        const int z = blend_height(world, x, layer, min_height, max_height, wa, own, neighbour, noise);
+
+        // Inside a tile the weights hold still, so the colours are worked out
+        // again only where the weights, the types or the field strip change.
+        if (!look_ready || own != look_own || neighbour != look_neighbour || wa != look_weight) {
+            look_ready = true;
+            look_own = own;
+            look_neighbour = neighbour;
+            look_weight = wa;
+            t = colour_ground(colour_ground(tint, own, wa, layer, green, rock), neighbour, wb, layer, green, rock);
+            const float mountain = (own == LANDSCAPE_MOUNTAINS ? wa : 0.0f) + (neighbour == LANDSCAPE_MOUNTAINS ? wb : 0.0f);
+            snowy = snow_possible && mountain > 0.5f;
+            crop = strata = false;
+            if (layer >= 1) {
+                const auto is_field = [](Landscape k) { return k == LANDSCAPE_FOREST || k == LANDSCAPE_FARMLAND; };
+                const float field = (is_field(own) ? wa : 0.0f) + (is_field(neighbour) ? wb : 0.0f);
+                const float mesa = (own == LANDSCAPE_MESA ? wa : 0.0f) + (neighbour == LANDSCAPE_MESA ? wb : 0.0f);
+                crop = field > 0.5f;
+                strata = !crop && mesa > 0.5f;
+                if (strata) stratum = mix_rgb(t, MESA_STRATUM, 0.22f);
+            }
+            crop_strip_ready = false;
+        }
+        if (crop) {
+            const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
+            if (!crop_strip_ready || strip != crop_strip) {
+                crop_strip_ready = true;
+                crop_strip = strip;
+                const uint32_t index = chain_hash(crop_key, (int32_t)(91u * layer + (uint32_t)strip)) & 3u;
+                crop_dark = mix_rgb(t, crop_targets[index], 0.3f);
+                crop_light = lighten(crop_dark, 0.06f);
+            }
+        }
+        const int snow_depth =
+            snowy && (float)z > snow_line ? (int)(((float)z - snow_line) / 5.0f) + 2 : 0;
+
+        // Rows from the band's top edge down to the row above the ground line,
+        // clipped; e counts rows from the top edge.
+        const int64_t top = (int64_t)world->ground_row - z + row_shift;
+        const int64_t first = std::max<int64_t>(top, 0);
+        const int64_t end = std::min<int64_t>((int64_t)world->ground_row + row_shift, (int64_t)height);
+        if (first >= end) continue;
+        uint32_t* p = world->pixels + (size_t)first * (size_t)width + (size_t)s;
+        int64_t e = first - top;
+        const int64_t rows = end - first;
+        int64_t k = 0;
+        for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
+        if (crop) {
+            for (; k < rows && e <= CROP_STRIPE_DEPTH; ++k, ++e, p += width) *p = ((e / 2) & 1) ? crop_dark : crop_light;
+        } else if (strata) {
+            // Two dark rows in every seven, counted from the top edge.
+            for (int64_t phase = e % 7; k < rows; ++k, p += width) {
+                *p = phase <= 1 ? stratum : t;
+                if (++phase == 7) phase = 0;
+            }
+        }
+        for (; k < rows; ++k, p += width) *p = t;
+    }
+}

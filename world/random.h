@@ -87,6 +87,40 @@ inline float value_noise(uint32_t key, float x, float cell) {
     return a + (b - a) * (t * t * (3.0f - 2.0f * t));
 }
 
+// value_noise for a caller that walks x in order: the two lattice values are
+// hashed again only when x enters a new cell, and the result is exactly
+// value_noise(key, x, cell). Zero-initialise, then keep key and cell fixed.
+struct ValueNoiseSweep {
+    uint32_t key;
+    float cell;
+    int32_t index;
+    float a;
+    float b;
+    bool primed;
+};
+
+// Hashes the lattice values of cell i; kept out of line so the common case,
+// x still in the same cell, stays small enough to inline.
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+inline void enter_value_noise_cell(ValueNoiseSweep* s, int32_t i) {
+    s->index = i;
+    s->a = hash_unit(place_hash(s->key, i));
+    s->b = hash_unit(place_hash(s->key, (int32_t)((uint32_t)i + 1u)));
+    s->primed = true;
+}
+
+inline float sweep_value_noise(ValueNoiseSweep* s, float x) {
+    const float q = x / s->cell;
+    // floorf(q) without the library call: truncate, then step down below zero.
+    int32_t i = (int32_t)q;
+    if ((float)i > q) --i;
+    if (!s->primed || i != s->index) enter_value_noise_cell(s, i);
+    const float t = q - (float)i;
+    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+}
+
 // Floor division for grid cells that also works left of zero.
 inline int32_t floor_div(int32_t a, int32_t b) {
     int32_t q = a / b;
