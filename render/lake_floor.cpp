@@ -164,13 +164,15 @@ void draw_lake_caustics(World* world) {
         }
         const float q = (float)block + 0.21f * t;
         const float bend = 1.5f * sinf(q);
-        for (int r = 3; r < rows && g + r < bed; ++r) {
+        // Only the checkerboard's light squares (x + r even) are ever lit, so
+        // the other rows are not worked out at all.
+        for (int r = 3 + ((x + 3) & 1); r < rows && g + r < bed; r += 2) {
             const float s1 = wave_at(&near_waves, r / 2 + wx, 0.115f, bend);
             const float s2 = wave_at(&far_waves, r / 3 + wx, 0.043f, drift);
             const float p = s1 * s2;
             if (!(p > 0.38f)) continue;
             const int a = (int)((1.0f - (float)r / (float)rows) * (p - 0.38f) * 46.0f);
-            if (a > 0 && ((x + r) & 1) == 0) blend_pixel(world, x, g + r, 0xFFF6C8, a);
+            if (a > 0) blend_pixel(world, x, g + r, 0xFFF6C8, a);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "primitive_canvas.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"
+#include "render/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -295,4 +296,35 @@ TEST(LakeFeatures, a_lagoon_buries_its_ships_by_the_depth) {
         }
         EXPECT_GT(ships, 0) << depth;
     }
+}
+
+TEST(LakeCaustics, match_the_plain_formula_pixel_for_pixel) {
+    // The pass caches its sines and skips the dark squares of the checkerboard;
+    // the light it leaves must be exactly the plain per-pixel formula's.
+    for (uint32_t kind : {(uint32_t)LAKE_LAGOON, (uint32_t)LAKE_DEEP})
+        for (double time : {0.0, 7.25, 333.5}) {
+            Canvas fast(700, 160), plain(700, 160);
+            set_lake(fast.get(), kind, 1600.0, 120.0f);
+            set_lake(plain.get(), kind, 1600.0, 120.0f);
+            fast.world->total_time = plain.world->total_time = time;
+            draw_lake_caustics(fast.get());
+            World* w = plain.get();
+            const int rows = kind == LAKE_DEEP ? 92 : 34;
+            const float t = (float)time;
+            for (int x = 0; x < 700; ++x) {
+                const int wx = 960 + x;
+                const int bed = GROUND - sample_terrain_height(w, wx);
+                if (bed <= GROUND + 2) continue;
+                const float q = (float)(wx / 61) + 0.21f * t;
+                for (int r = 3; r < rows && GROUND + r < bed; ++r) {
+                    const float s1 = sinf(1.5f * sinf(q) + (float)(r / 2 + wx) * 0.115f);
+                    const float s2 = sinf((float)(r / 3 + wx) * 0.043f + 0.13f * t);
+                    const float p = s1 * s2;
+                    if (!(p > 0.38f)) continue;
+                    const int a = (int)((1.0f - (float)r / (float)rows) * (p - 0.38f) * 46.0f);
+                    if (a > 0 && ((x + r) & 1) == 0) blend_pixel(w, x, GROUND + r, 0xFFF6C8, a);
+                }
+            }
+            ASSERT_EQ(fast.pixels, plain.pixels) << kind << " at " << time;
+        }
 }
