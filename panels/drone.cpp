@@ -49,9 +49,10 @@ void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, f
     plot_pixel(world, left_x, y, on ? NAV_RED_ON : NAV_RED_OFF);
     plot_pixel(world, right_x, y, on ? NAV_GREEN_ON : NAV_GREEN_OFF);
     if (!on || !(glow > 0.3f)) return;
-    // Darkness never exceeds 1; a larger glow saturates there rather than
-    // overflowing the blend.
-    const int strength = (int)(truncate_wide((glow > 1.0f ? 1.0f : glow) * 110.0f) / 2);
+    // Past 65536 every channel that differs from the light's already jumps to
+    // 0 or 255, so the bound only keeps a huge glow from overflowing the blend.
+    const float scaled = glow * 110.0f;
+    const int strength = scaled >= 131072.0f ? 65536 : (int)(truncate_wide(scaled) / 2);
     blend_halo(world, left_x, y, NAV_RED_ON, strength);
     blend_halo(world, right_x, y, NAV_GREEN_ON, strength);
 }

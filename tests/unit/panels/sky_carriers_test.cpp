@@ -85,6 +85,8 @@ TEST(NavLights, blink_twice_a_second_and_glow_only_in_the_dark) {
         {1.0f, 0.2f, 0x802020, 0x208040, false},  // dark but off
         {1.0f, 1.5f, 0xFF4040, 0x40FF70, true},   // dark and on
         {NAN, 0.5f, 0xFF4040, 0x40FF70, false},
+        {2.0f, 1.5f, 0xFF4040, 0x40FF70, true},   // m = trunc(220) / 2 = 110
+        {1e30f, 1.5f, 0xFF4040, 0x40FF70, true},  // overshoots and clamps per channel
     };
     for (const Case& c : cases) {
         WorldPtr w = make_sky_world();
@@ -95,8 +97,9 @@ TEST(NavLights, blink_twice_a_second_and_glow_only_in_the_dark) {
         SCOPED_TRACE(::testing::Message() << "glow " << c.glow << " time " << c.time);
         EXPECT_EQ(outside, BACKGROUND);
         if (c.halo) {
-            // m = trunc(110) / 2 = 55 blends the light itself and its halo.
-            EXPECT_EQ(beside, 0x443651u);
+            // m = trunc(glow x 110) / 2 blends the light itself and its halo.
+            const uint32_t expected = c.glow == 1.0f ? 0x443651u : (c.glow == 2.0f ? 0x77394Cu : 0xFFFF00u);
+            EXPECT_EQ(beside, expected);
         } else {
             EXPECT_EQ(beside, BACKGROUND);
         }
