@@ -20,7 +20,6 @@ static const uint32_t ROCKET_OUTLINE = 0x8A90A8;
 static const uint32_t MIRROR_GROUT = 0x5A6280;
 
 static const int STRING_MAX_POINTS = 160;
-static const double TWO_PI = 6.283185307179586;
 
 // Widest balloon box: a half-width of at most s + 14 at scale 3, plus the
 // outline's neighbours on both sides.
@@ -538,7 +537,7 @@ void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale,
     const float t = (float)world->total_time;
     const uint32_t hash = slot->slot_hash;
     // Each slot bobs with its own phase, reduced before the time term is added.
-    const float phase = (float)fmod((double)(float)hash, TWO_PI);
+    const float phase = choose_slot_phase(hash, 1.0f);
     const int b = rounded_wave(2.0f, 0.8f * t + phase);
     const int y0 = (int)(0.1f * (float)world->ground_row) + 3 * scale + 26 + b;
     const int pt = y0 + b / 2 + 12;

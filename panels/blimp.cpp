@@ -20,8 +20,6 @@ static const uint32_t GONDOLA_WINDOW = 0x9FE8FF;
 static const uint32_t BLIMP_STRUT = 0x7A869E;
 static const uint32_t PROPELLER = 0x4A4A5A;
 
-static const double TWO_PI = 6.283185307179586;
-
 // sin(x), or 0 when x is not finite, so a broken clock never reaches an integer.
 static float finite_sine(float x) {
     const float s = sinf(x);
@@ -40,9 +38,8 @@ void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w,
     const int ry = (int)((float)h * 0.5f * 1.55f);
     // Each slot drifts and bobs with its own phases, reduced before the time
     // term is added so the blimp keeps moving however long the world runs.
-    const float hash = (float)slot->slot_hash;
-    const float bob_phase = (float)fmod((double)hash, TWO_PI);
-    const float drift_phase = (float)fmod((double)(hash * 1.7f), TWO_PI);
+    const float bob_phase = choose_slot_phase(slot->slot_hash, 1.0f);
+    const float drift_phase = choose_slot_phase(slot->slot_hash, 1.7f);
     const int cx = slot->screen_x + (int)(12.0f * finite_sine(0.11f * t + drift_phase));
     const int cy = (int)(2.5f * finite_sine(0.7f * t + bob_phase) + 0.22f * (float)world->ground_row + (float)ry + 8.0f);
     const int L = cx - (rx + 10);

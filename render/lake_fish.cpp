@@ -63,9 +63,11 @@ void draw_fish_schools(World* world) {
             const float angle = 6.28f * cell_draw_hashed(fish, 0);
             const float radius = sqrtf(cell_draw_hashed(fish, 1));
             const float sense = cell_draw_hashed(fish, 2) < 0.5f ? 1.0f : -1.0f;
-            const float circle =
-                22.0f * radius * cosf(0.35f * sense * t + angle) + 2.0f * sinf(0.8f * t + (float)j);
-            const double fx = centre + (double)circle;
+            // Each term joins the centre in double on its own, so the small
+            // wobble is not rounded into the circle first.
+            const float circle = 22.0f * radius * cosf(0.35f * sense * t + angle);
+            const float wobble = 2.0f * sinf(0.8f * t + (float)j);
+            const double fx = centre + (double)circle + (double)wobble;
             if (!(fx >= near_end && fx <= far_end)) continue;  // a broken clock lands here too
             const int32_t x = world_column(fx);
             const int depth = sample_lake_depth(world, x);

@@ -153,6 +153,20 @@ TEST(LakeFish, stay_off_the_ends_the_water_line_and_the_floor) {
     }
 }
 
+TEST(LakeFish, circle_and_wobble_each_join_the_centre_in_double) {
+    // After two hours the centre carries few fraction bits to spare: at this
+    // frame, rounding circle + wobble in single precision before adding it to
+    // the centre moves fish 3 of school 0 one column left.
+    Canvas canvas(700, 160);
+    World* w = canvas.get();
+    set_lake(w, LAKE_DEEP, 1600.0, 60.0f, 0x5EF1u);
+    w->total_time = 4361.75;
+    draw_fish_schools(w);
+    const uint32_t eye = 0x101018;
+    EXPECT_EQ(canvas.at(344, 59), eye);
+    EXPECT_NE(canvas.at(343, 59), eye);
+}
+
 TEST(LakeSquids, a_deep_lake_holds_the_giant_and_a_lagoon_never_does) {
     const uint32_t giant = 0xB02A3A, second = 0xE0607A, third = 0xFF8A6A;
     int seen[2][3] = {};
