@@ -14,14 +14,6 @@
 // The colour deep water tends toward.
 static const uint32_t DEEP_TINT = 0x07122E;
 
-// World column of a screen column, kept inside the int range.
-static int32_t column_at(int32_t c0, int x) {
-    const int64_t wx = (int64_t)c0 + x;
-    if (wx < INT32_MIN) return INT32_MIN;
-    if (wx > INT32_MAX) return INT32_MAX;
-    return (int32_t)wx;
-}
-
 // Colour of the water body in a 5-row band below the water line.
 static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t water, uint32_t deep) {
     float f = (float)(5 * band) / (0.46f * h);
@@ -50,7 +42,7 @@ void draw_lake_water(World* world) {
     for (int32_t i = 0; i < 32; ++i) band_colours[i] = water_band_rgb(i, h, shallow, water, deep);
 
     for (int x = 0; x < world->width; ++x) {
-        const int32_t wx = column_at(c0, x);
+        const int32_t wx = narrow_column((int64_t)c0 + x);
         const int32_t bed = g - walk_terrain_height(&walk, wx);
         if (bed <= g || bed <= first_visible) continue;
         const int32_t end = bed < buffer_end ? bed : buffer_end;
@@ -206,7 +198,7 @@ void draw_lake_surface(World* world) {
         const int count = world->width - x0 < SURFACE_CHUNK ? world->width - x0 : SURFACE_CHUNK;
         int32_t deepest = INT32_MIN;
         for (int i = 0; i < count; ++i) {
-            beds[i] = g - walk_terrain_height(&walk, column_at(c0, x0 + i));
+            beds[i] = g - walk_terrain_height(&walk, narrow_column((int64_t)c0 + x0 + i));
             if (beds[i] > deepest) deepest = beds[i];
         }
         // Everything under the water line, the hero included, tends toward the
@@ -232,7 +224,7 @@ void draw_lake_surface(World* world) {
         for (int i = 0; i < count; ++i) {
             if (beds[i] <= g) continue;
             const int x = x0 + i;
-            const int32_t wx = column_at(c0, x);
+            const int32_t wx = narrow_column((int64_t)c0 + x);
             plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
             if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
             if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);

@@ -8,8 +8,6 @@
 #include "scenery/landmarks.h"
 #include "world/random.h"
 
-static bool is_odd(int64_t v) { return (v & 1) != 0; }
-
 // Copper green of the statue and grey of its pedestal.
 static const uint32_t COPPER = 0x6FBFA0u;
 static const uint32_t COPPER_LIGHT = 0x9AE0C8u;

@@ -86,8 +86,6 @@ static const uint32_t STRIP_GOLD = 0xFFE27Au;
 static const uint32_t STRIP_PINK = 0xFF4FA3u;
 static const uint32_t BEAM_COLOUR = 0xFFF0A0u;
 
-static bool is_odd(int64_t v) { return (v & 1) != 0; }
-
 void draw_desert_strip(World* world, int x, int b) {
     const float t = (float)world->total_time;
 

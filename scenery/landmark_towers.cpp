@@ -7,8 +7,6 @@
 #include "scenery/landmarks.h"
 #include "world/random.h"
 
-static bool is_odd(int64_t v) { return (v & 1) != 0; }
-
 // Marble of the leaning tower and its cathedral.
 static const uint32_t MARBLE = 0xEDE3C8u;
 static const uint32_t MARBLE_LIGHT = 0xFFF7DCu;

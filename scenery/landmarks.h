@@ -9,6 +9,9 @@
 
 #include "world/world.h"
 
+// Whether a whole number of blink ticks is odd (negative ticks too).
+inline bool is_odd(int64_t v) { return (v & 1) != 0; }
+
 // Caption of each LandmarkKind, capitals and blanks only so the small font draws every character.
 extern const char* const landmark_names[LANDMARK_COUNT];
 
