@@ -74,13 +74,12 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
 }
 
 static void draw_confetti(World* world, int count, float t, float W, float H) {
-    const int64_t turn = truncate_wide(6.0f * t);
     for (int i = 0; i < count; ++i) {
         const SkyItem item = sky_item(world, 0xC0FE, i);
         const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * H, H));
         const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
-        // trunc(i + 6 t): i is whole, so its parity follows trunc(6 t) shifted by i.
-        if ((turn + i) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
+        // The sum is taken in single precision, where i + 6 t may round to the next whole number.
+        if (truncate_wide((float)i + 6.0f * t) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
         else fill_span(world, x, x, y, y + 1, confetti_colours[(i + 2) % 6]);
     }
 }
