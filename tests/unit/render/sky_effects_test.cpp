@@ -167,3 +167,19 @@ TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_n
         EXPECT_EQ(canvas.at(x, y + 1), colours[(i + 2) % 6]);
     }
 }
+
+TEST(HolidaySkyEffects, every_day_survives_a_clock_at_the_top_of_the_float_range) {
+    // Time terms such as 9 t overflow to infinity here and their sines turn
+    // to NaN; no such value may reach a pixel position.
+    for (double t : {3.0e38, 1.0e38, 4.0e37}) {
+        for (int32_t holiday = 1; holiday <= 9; ++holiday) {
+            SCOPED_TRACE(holiday);
+            Canvas canvas = sky(holiday, t);
+            canvas.get()->clock_hour = 23;
+            canvas.get()->clock_minute = 59;
+            canvas.get()->clock_second = 55;
+            draw_holiday_sky_effects(canvas.get());
+            EXPECT_EQ(canvas.get()->view_offset_y, 0);
+        }
+    }
+}
