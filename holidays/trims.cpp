@@ -57,8 +57,9 @@ static void draw_halloween_trim(World* world, int x, int w, int bottom, float t)
 void draw_holiday_trim(World* world, int x, int y, int width, int height) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
-    // Panels are small; a rectangle past the buffer's reach is not a panel.
-    if (width < 0 || height < 0 || width > 1 << 16 || height > 1 << 16) return;
+    // Panels are small; a rectangle past the buffer's reach is not a panel, and
+    // the bound keeps right and bottom within int.
+    if (width < -(1 << 16) || height < -(1 << 16) || width > 1 << 16 || height > 1 << 16) return;
     if (x < -(1 << 20) || x > (1 << 20) || y < -(1 << 20) || y > (1 << 20)) return;
     const float t = holiday_time(world);
     const int right = x + width, bottom = y + height;
