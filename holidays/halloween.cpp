@@ -24,7 +24,7 @@ static void mirrored_span(World* world, const Mirror& m, int a, int b, int r0, i
 static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) {
     const int a = x - 6 * s;
     const Mirror m{a, s};
-    const int b = (int)floorf(sinf(1.6f * t + (float)p) * 0.8f + 0.5f);
+    const int b = floor_to_int(sinf(1.6f * t + (float)p) * 0.8f + 0.5f);
     mirrored_span(world, m, a - 3, a - 1, g - 2, g - 1, 0x16101E);
     mirrored_span(world, m, a + 1, a + 3, g - 2, g - 1, 0x16101E);
     for (int r = 0; r <= 15; ++r) {
@@ -58,7 +58,7 @@ static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) 
     // The cauldron keeps its left-to-right layout whichever way the witch faces.
     const int k = x + 12 * s;
     for (int j = -2; j <= 2; ++j) {
-        const int f = (int)floorf(sinf(9.0f * t + (float)(p + 3 * j)) * 1.5f + 1.5f);
+        const int f = floor_to_int(sinf(9.0f * t + (float)(p + 3 * j)) * 1.5f + 1.5f);
         fill_span(world, k + 2 * j, k + 2 * j + 1, g - 2 - f, g - 1, (j & 1) ? 0xFFD23F : 0xFF7A1A);
     }
     fill_ellipse(world, k, g - 9, 8.0f, 6.5f, 0x1C1C26);
@@ -82,8 +82,8 @@ static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) 
 static void draw_dancing_skeleton(World* world, int x, int g, int p, float t) {
     const uint32_t bone = 0xF0ECD8, shade = 0xB8B49C, hole = 0x16101E;
     const float wave = sinf(7.0f * t + (float)p);
-    const int b = (int)floorf(2.0f * wave + 0.5f);
-    const int h = (int)floorf(sinf(14.0f * t + (float)p) * 0.6f + 0.5f);
+    const int b = floor_to_int(2.0f * wave + 0.5f);
+    const int h = floor_to_int(sinf(14.0f * t + (float)p) * 0.6f + 0.5f);
     draw_line(world, x - 1, g - 12, x - 4 - b, g - 6, bone, 160);
     draw_line(world, x - 4 - b, g - 6, x - 5 - 2 * b, g - 1, bone, 160);
     draw_line(world, x + 1, g - 12, x + 4 + b, g - 6, bone, 160);
@@ -118,7 +118,7 @@ static void draw_black_cat(World* world, int x, int g, int s, int p, float t) {
     const int q = x - 4 * s;
     const Mirror m{q, s};
     const uint32_t fur = 0x17121F, lit = 0x5A4A7C;
-    const int X = (int)floorf(2.0f * sinf(2.2f * t + (float)p) + 0.5f);
+    const int X = floor_to_int(2.0f * sinf(2.2f * t + (float)p) + 0.5f);
     mirrored_span(world, m, q - 11, q - 10, g - 20, g - 9, fur);
     mirrored_span(world, m, q - 11 + X, q - 10 + X, g - 24, g - 20, fur);
     mirrored_span(world, m, q - 10 + X, q - 9 + X, g - 25, g - 24, fur);
@@ -150,7 +150,7 @@ static void draw_black_cat(World* world, int x, int g, int s, int p, float t) {
 
 static void draw_halloween_pumpkin_patch(World* world, int x, int g, int p) {
     for (int j = -7; j <= 7; ++j) {
-        const int lift = (int)floorf(sinf(0.9f * (float)j + 1.0f) * 0.8f + 0.8f);
+        const int lift = floor_to_int(sinf(0.9f * (float)j + 1.0f) * 0.8f + 0.8f);
         plot_pixel(world, x + 2 * j, g - 1 - lift, 0x3F7A2A);
     }
     draw_pumpkin(world, x - 12, g, 5);

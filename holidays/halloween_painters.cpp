@@ -77,11 +77,11 @@ void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
         }
     }
     for (int k = -R; k <= R; ++k) {
-        const int l = (int)floorf(sinf((float)k * 1.15f + t * 4.0f + (float)phase) * 1.5f + 1.5f);
+        const int l = floor_to_int(sinf((float)k * 1.15f + t * 4.0f + (float)phase) * 1.5f + 1.5f);
         const uint32_t c = k > h ? GHOST_SHADE : GHOST_WHITE;
         for (int r = y; r <= y + l + 1; ++r) blend_or_write_pixel(world, x + k, r, c, alpha);
     }
-    const int a = (int)floorf(sinf(3.4f * t + (float)phase) * 1.2f + 0.5f);
+    const int a = floor_to_int(sinf(3.4f * t + (float)phase) * 1.2f + 0.5f);
     const int mid = y - n / 2;
     // Each arm pixel is painted twice, so a see-through arm is blended twice.
     for (int pass = 0; pass < 2; ++pass) {

@@ -43,7 +43,7 @@ static void draw_halloween_trim(World* world, int x, int w, int bottom, float t)
     draw_jack_o_lantern(world, x - 6, bottom + 3, 3, x & 7);
     draw_jack_o_lantern(world, (int)((int64_t)x + w + 6), bottom + 3, 3, 3);
     // The spider's bob includes the panel's column, so it also moves as the panel drifts.
-    const int n = (int)floorf(2.0f * sinf(1.4f * t + (float)x) + 2.0f);
+    const int n = floor_to_int(2.0f * sinf(1.4f * t + (float)x) + 2.0f);
     const int mid = (int)((int64_t)x + w / 2);
     fill_span(world, mid, mid, bottom + 1, bottom + n + 5, 0xB8B0C8);
     fill_span(world, mid - 1, mid + 1, bottom + n + 6, bottom + n + 7, 0x16101E);
@@ -57,8 +57,9 @@ static void draw_halloween_trim(World* world, int x, int w, int bottom, float t)
 void draw_holiday_trim(World* world, int x, int y, int width, int height) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
-    // Panels are small; a rectangle past the buffer's reach is not a panel.
-    if (width < 0 || height < 0 || width > 1 << 16 || height > 1 << 16) return;
+    // Panels are small; a rectangle past the buffer's reach is not a panel, and
+    // the bound keeps right and bottom within int.
+    if (width < -(1 << 16) || height < -(1 << 16) || width > 1 << 16 || height > 1 << 16) return;
     if (x < -(1 << 20) || x > (1 << 20) || y < -(1 << 20) || y > (1 << 20)) return;
     const float t = holiday_time(world);
     const int right = x + width, bottom = y + height;

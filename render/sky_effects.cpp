@@ -1,8 +1,9 @@
 // Holiday sky effects: twinkles, rising hearts, sky lanterns, confetti with
 // the New Year's Eve countdown, and Halloween's wisps, ghosts, bats and mist.
 // Every item's place comes from the seed and its motion from the clock alone;
-// a looped position goes through truncate_wide, so a clock run past the float
-// range gives a NaN remainder that never reaches a plain conversion.
+// every time term made an integer goes through truncate_wide, so a clock near
+// the top of the float range, whose products overflow and whose sines and
+// remainders turn to NaN, never reaches a plain conversion.
 #include "render/sky_effects.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ static void draw_rising_hearts(World* world, float t, float W, float H, float g)
         const float y = H - d;
         if (!(y <= g + 6.0f)) continue;
         const float x = sinf((float)i + 0.8f * t) * 6.0f + item.u(0) * W;
-        draw_pixel_heart(world, (int)x, (int)y, valentine_heart_colours[i & 3], i % 3 == 0);
+        draw_pixel_heart(world, trunc_to_int(x), (int)y, valentine_heart_colours[i & 3], i % 3 == 0);
     }
 }
 
@@ -60,13 +61,13 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
         const float d = fmodf((4.0f + 3.0f * item.u(1)) * t + loop * item.u(2), loop);
         if (!(H - d <= g - 10.0f)) continue;
         const int y = (int)(H - d);
-        const int x = (int)(item.u(0) * W + 5.0f * sinf(0.5f * t + (float)i));
+        const int x = trunc_to_int(item.u(0) * W + 5.0f * sinf(0.5f * t + (float)i));
         const float f = 0.75f + 0.25f * sinf(2.0f * (float)i + 9.0f * t);
-        const int glow = (int)(30.0f * f);
+        const int glow = trunc_to_int(30.0f * f);
         for (int dy = -6; dy <= 6; ++dy)
             for (int dx = -6; dx <= 6; ++dx)
                 if (dx * dx + dy * dy <= 39 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0xFFB040, glow);
-        const uint32_t body = pack_rgb(255, 122 + (int)(86.0f * f + 0.5f), 26 + (int)(70.0f * f + 0.5f));
+        const uint32_t body = pack_rgb(255, 122 + trunc_to_int(86.0f * f + 0.5f), 26 + trunc_to_int(70.0f * f + 0.5f));
         fill_span(world, x - 2, x + 2, y - 3, y + 2, body);
         fill_span(world, x - 2, x + 2, y - 3, y - 3, 0xFFE9A0);
         plot_pixel(world, x, y, 0xFFF6D0);
@@ -74,13 +75,12 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
 }
 
 static void draw_confetti(World* world, int count, float t, float W, float H) {
-    const int64_t turn = truncate_wide(6.0f * t);
     for (int i = 0; i < count; ++i) {
         const SkyItem item = sky_item(world, 0xC0FE, i);
         const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * H, H));
-        const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
-        // trunc(i + 6 t): i is whole, so its parity follows trunc(6 t) shifted by i.
-        if ((turn + i) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
+        const int x = trunc_to_int(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
+        // The sum is taken in single precision, where i + 6 t may round to the next whole number.
+        if (truncate_wide((float)i + 6.0f * t) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
         else fill_span(world, x, x, y, y + 1, confetti_colours[(i + 2) % 6]);
     }
 }
@@ -116,9 +116,9 @@ static void draw_countdown(World* world, int seconds, float t) {
 static void draw_wisps(World* world, float t, float W, int g) {
     for (int i = 0; i < 5; ++i) {
         const SkyItem item = sky_item(world, 0x7155, i);
-        const int x = (int)(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + 0.4f * t));
-        const int y = g - 6 + (int)(5.0f * sinf(0.9f * t + (float)i)) - (int)(26.0f * item.u(1));
-        const int q = (int)((0.5f * sinf(1.3f * (float)i + 3.0f * t) + 0.5f) * 14.0f) + 4;
+        const int x = trunc_to_int(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + 0.4f * t));
+        const int y = g - 6 + trunc_to_int(5.0f * sinf(0.9f * t + (float)i)) - (int)(26.0f * item.u(1));
+        const int q = trunc_to_int((0.5f * sinf(1.3f * (float)i + 3.0f * t) + 0.5f) * 14.0f) + 4;
         for (int dy = -5; dy <= 5; ++dy)
             for (int dx = -5; dx <= 5; ++dx)
                 if (dx * dx + dy * dy <= 25 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0x7CFF5A, q);
@@ -133,7 +133,7 @@ static void draw_sky_ghosts(World* world, float t, float W, float g) {
         const SkyItem item = sky_item(world, 0x6057, i);
         const float phi = fmodf((3.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop);
         const int x = (int)truncate_wide((i & 1) ? phi : loop - phi) - 30;
-        const int y = (int)(6.0f * sinf(1.7f * (float)i + 0.9f * t)) + (int)(g * item.u(2) * 0.38f) + 22;
+        const int y = trunc_to_int(6.0f * sinf(1.7f * (float)i + 0.9f * t)) + (int)(g * item.u(2) * 0.38f) + 22;
         draw_ghost(world, x, y, 3 * i, 120, i & 1);
     }
 }
@@ -146,7 +146,7 @@ static void draw_bats(World* world, float t, float W, float g) {
         const SkyItem item = sky_item(world, 0xBA75, i);
         const float phi = fmodf((18.0f + 16.0f * item.u(1)) * t + item.u(0) * loop, loop);
         const int x = (int)truncate_wide(((i & 1) ? phi : loop - phi) - 20.0f);
-        const int y = (int)(g * item.u(2) * 0.5f) + (int)(7.0f * sinf(2.3f * (float)i + 1.9f * t));
+        const int y = (int)(g * item.u(2) * 0.5f) + trunc_to_int(7.0f * sinf(2.3f * (float)i + 1.9f * t));
         const int pose = bat_wing_cycle[(flap + i) & 3];
         plot_pixel(world, x, y + 8, black);
         plot_pixel(world, x, y + 9, black);

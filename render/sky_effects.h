@@ -3,5 +3,6 @@
 
 #include "world/world.h"
 
-// The holiday's sky effects; the caller sets view_offset_y to 0 around it.
+// The holiday's sky effects, drawn in buffer rows: view_offset_y is 0 while
+// they draw and is restored before the call returns.
 void draw_holiday_sky_effects(World* world);

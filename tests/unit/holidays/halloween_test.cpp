@@ -176,3 +176,28 @@ TEST(HalloweenProps, the_dancing_skeleton_starts_with_its_right_hand_up) {
     EXPECT_EQ(canvas.at(25, 49), 0xF0ECD8u) << "left leg ends at x - 5";
     EXPECT_EQ(canvas.at(35, 49), 0xF0ECD8u);
 }
+
+TEST(HalloweenProps, every_scene_and_trim_survives_a_clock_at_the_top_of_the_float_range) {
+    // Time terms such as 14 t overflow to infinity here and their sines turn
+    // to NaN; no such value may reach a pixel position.
+    const float picks[] = {0.05f, 0.15f, 0.25f, 0.33f, 0.40f, 0.50f, 0.60f, 0.70f, 0.78f, 0.85f, 0.95f};
+    for (double t : {3.0e38, 1.0e38, 4.0e37}) {
+        for (float pick : picks) {
+            for (int facing : {1, -1}) {
+                Canvas canvas(80, 60);
+                canvas.get()->total_time = t;
+                PropSite site = make_site(40, 50, pick, facing, 5);
+                draw_halloween_prop(canvas.get(), &site);
+            }
+        }
+        for (int32_t holiday = 1; holiday <= 9; ++holiday) {
+            Canvas canvas(80, 60);
+            canvas.get()->holiday_mode = holiday;
+            canvas.get()->total_time = t;
+            draw_holiday_trim(canvas.get(), 20, 20, 40, 20);
+        }
+        Canvas ghost(40, 40);
+        ghost.get()->total_time = t;
+        draw_ghost(ghost.get(), 20, 25, 3, 120, 1);
+    }
+}

@@ -58,6 +58,12 @@ TEST(HolidayTrim, christmas_lights_step_along_the_top_edge) {
     // One wire pixel, two knots of six (the first covering the one light) and two bows.
     EXPECT_EQ(bare.count_changed(), 1 + 12 + 2);
     EXPECT_EQ(bare.at(PX, PY - 4), 0x1E8A3Au);
+    // A width below 0 still lets the first light and wire pixel in; here both
+    // knots and both bows land on the same pixels.
+    const Canvas narrow = trimmed(HOLIDAY_CHRISTMAS_EVE, 0.0, -3);
+    EXPECT_EQ(narrow.count_changed(), 1 + 6 + 1);
+    EXPECT_EQ(narrow.at(PX, PY - 4), 0x1E8A3Au);
+    EXPECT_EQ(narrow.at(PX - 2, PY - 4), 0xE8302Au);
 }
 
 TEST(HolidayTrim, veterans_day_pennants_and_new_year_sparkles) {

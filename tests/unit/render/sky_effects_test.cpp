@@ -2,11 +2,13 @@
 // New Year's Eve countdown box, lanterns and bats.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
 #include "primitive_canvas.h"
 #include "render/sky_effects.h"
+#include "world/random.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
@@ -144,4 +146,40 @@ TEST(HolidaySkyEffects, valentine_hearts_and_new_year_confetti_fill_the_sky) {
     draw_holiday_sky_effects(day.get());
     draw_holiday_sky_effects(evening.get());  // noon on the Eve: the thinnest confetti
     EXPECT_GT(day.count_changed(), evening.count_changed() * 2);
+}
+
+TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_number_and_the_clock) {
+    // At this clock 6 t is 2^24, where 1 + 6 t rounds back to 2^24 in single
+    // precision: every piece, odd ones included, stands upright (1 x 2).
+    const float t = 2796202.75f;
+    ASSERT_EQ(6.0f * t, 16777216.0f);
+    Canvas canvas = sky(HOLIDAY_NEW_YEAR, (double)t);
+    draw_holiday_sky_effects(canvas.get());
+    const uint32_t colours[6] = {0xFFD23F, 0xFF4D6D, 0x7DF9FF, 0xFFFFFF, 0xB58CFF, 0x6CFF8A};
+    const uint32_t key = hash_key(canvas.get()->seed, 0xC0FE);
+    for (int i : {1, 3, 5, 7}) {
+        SCOPED_TRACE(i);
+        const uint32_t q = chain_hash(key, i);
+        const float u0 = cell_draw_hashed(q, 0), u1 = cell_draw_hashed(q, 1), u2 = cell_draw_hashed(q, 2);
+        const int y = (int)fmodf((12.0f + 14.0f * u1) * t + u2 * 180.0f, 180.0f);
+        const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + u0 * 320.0f);
+        EXPECT_EQ(canvas.at(x, y), colours[(i + 2) % 6]);
+        EXPECT_EQ(canvas.at(x, y + 1), colours[(i + 2) % 6]);
+    }
+}
+
+TEST(HolidaySkyEffects, every_day_survives_a_clock_at_the_top_of_the_float_range) {
+    // Time terms such as 9 t overflow to infinity here and their sines turn
+    // to NaN; no such value may reach a pixel position.
+    for (double t : {3.0e38, 1.0e38, 4.0e37}) {
+        for (int32_t holiday = 1; holiday <= 9; ++holiday) {
+            SCOPED_TRACE(holiday);
+            Canvas canvas = sky(holiday, t);
+            canvas.get()->clock_hour = 23;
+            canvas.get()->clock_minute = 59;
+            canvas.get()->clock_second = 55;
+            draw_holiday_sky_effects(canvas.get());
+            EXPECT_EQ(canvas.get()->view_offset_y, 0);
+        }
+    }
 }
