@@ -327,3 +327,21 @@ TEST(BannerSigns, the_fringe_runs_to_the_last_dot_before_the_right_post) {
         EXPECT_EQ(seen, dot) << off;
     }
 }
+
+TEST(BannerSigns, a_sign_half_outside_the_view_is_clipped_not_moved) {
+    // The same stretch seen through a wide view and through a narrow one
+    // 150 columns further right, where the sign's left half lies off the buffer.
+    Canvas wide(400, 180), narrow(200, 180);
+    set_up(wide.get(), SEED, HOLIDAY_CHRISTMAS);
+    set_up(narrow.get(), SEED, HOLIDAY_CHRISTMAS);
+    int gy = 0;
+    ASSERT_GE(aim_at_banner(wide.get(), &gy), 0);
+    narrow.get()->camera_x = wide.get()->camera_x + 150.0;
+    draw_banner_signs(wide.get());
+    draw_banner_signs(narrow.get());
+    EXPECT_NE(narrow.at(0, gy - 30), SENTINEL);
+    int differences = 0;
+    for (int r = 0; r < 180; ++r)
+        for (int c = 0; c < 200; ++c) differences += narrow.at(c, r) != wide.at(150 + c, r);
+    EXPECT_EQ(differences, 0);
+}
