@@ -26,18 +26,11 @@ uint32_t holiday_key(uint32_t seed, int32_t holiday) {
     return seed ^ (((uint32_t)holiday * HASH_KEY_MULTIPLIER) ^ 0x401D4u);
 }
 
-// A 64-bit column narrowed to int, saturating at the ends of the range.
-static int saturate_column(int64_t x) {
-    if (x < INT32_MIN) return INT32_MIN;
-    if (x > INT32_MAX) return INT32_MAX;
-    return (int)x;
-}
-
 int is_flat_spot(World* world, int x, int half_width) {
     const int h = sample_terrain_height(world, x);
     if (h < 0) return 0;
-    if (sample_terrain_height(world, saturate_column((int64_t)x - half_width)) != h) return 0;
-    if (sample_terrain_height(world, saturate_column((int64_t)x + half_width)) != h) return 0;
+    if (sample_terrain_height(world, narrow_column((int64_t)x - half_width)) != h) return 0;
+    if (sample_terrain_height(world, narrow_column((int64_t)x + half_width)) != h) return 0;
     if (world->road_active) {
         // A probe strictly inside the road span would stand on the levelled road.
         const double probes[2] = {(double)x - half_width - 2, (double)x + half_width + 2};

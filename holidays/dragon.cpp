@@ -62,7 +62,7 @@ static bool on_road(const World* world, int64_t x) {
 }
 
 static int terrain_at(World* world, int64_t x) {
-    return sample_terrain_height(world, x < INT32_MIN ? INT32_MIN : (x > INT32_MAX ? INT32_MAX : (int)x));
+    return sample_terrain_height(world, narrow_column(x));
 }
 
 void draw_dragon_dance(World* world) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "art/firework_colours.h"
 #include "holidays/holidays.h"
@@ -265,4 +266,82 @@ TEST(DragonDance, legs_swap_six_times_a_second) {
         EXPECT_EQ(canvas.at(head + 1, gy - 3) == 0x2A1A14u, !c.apart);
         EXPECT_EQ(canvas.at(head + 4, gy - 3) == 0x2A1A14u, c.apart);
     }
+}
+
+TEST(HolidayLayer, the_column_pass_places_props_from_the_salted_column_hash) {
+    // Builds every site from the column's hash under its five salts and
+    // paints it directly; the column pass must give the same picture,
+    // columns left of zero included.
+    struct Case {
+        int32_t holiday;
+        double camera_x;
+    } cases[] = {{HOLIDAY_CHRISTMAS, -5.0}, {HOLIDAY_VETERANS_DAY, 73000.5}, {HOLIDAY_NEW_YEARS_EVE, -48000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holiday);
+        Canvas actual(320, 180), expected(320, 180);
+        set_up(actual.get(), SEED, c.holiday);
+        set_up(expected.get(), SEED, c.holiday);
+        actual.get()->camera_x = expected.get()->camera_x = c.camera_x;
+        draw_holiday_props(actual.get());
+
+        World* w = expected.get();
+        const int camx = (int)floor(c.camera_x);
+        const uint32_t key = holiday_key(SEED, c.holiday) * 0x9E3779B1u;
+        int drawn = 0;
+        for (int col = floor_div(camx - 30, 24); col <= floor_div(camx + 320 + 30, 24); ++col) {
+            PropSite s{};
+            s.column_index = col;
+            s.column_seed = lowbias32(lowbias32((uint32_t)col + 0x7F4A7C15u) ^ key);
+            s.column_hash = s.column_seed * 0x9E3779B1u;
+            if (hash_unit_salted(s.column_hash, 0x01234567u) > 0.58f) continue;
+            s.prop_x = 24 * col + 4 + (int)(hash_unit_salted(s.column_hash, 0x870F0FD2u) * 16.0f);
+            if (!is_flat_spot(w, s.prop_x, 6)) continue;
+            s.screen_x = s.prop_x - camx;
+            s.ground_y = w->ground_row - sample_terrain_height(w, s.prop_x);
+            s.pick = hash_unit_salted(s.column_hash, 0x0CFADA3Du);
+            s.facing_u = hash_unit_salted(s.column_hash, 0x92E6A4A8u);
+            s.facing = s.facing_u < 0.5f ? 1 : -1;
+            s.phase = (int)(hash_unit_salted(s.column_hash, 0x18D26F13u) * 8.0f);
+            if (c.holiday == HOLIDAY_CHRISTMAS) draw_christmas_prop(w, &s);
+            else if (c.holiday == HOLIDAY_VETERANS_DAY) draw_veterans_day_prop(w, &s);
+            else draw_new_year_prop(w, &s);
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 2);
+        EXPECT_EQ(actual.pixels, expected.pixels);
+    }
+}
+
+TEST(BannerSigns, the_fringe_runs_to_the_last_dot_before_the_right_post) {
+    // Christmas Eve: board 114 wide, fringe dots at off = 0, 3, ..., 108.
+    Canvas canvas(320, 180);
+    World* w = canvas.get();
+    set_up(w, SEED, HOLIDAY_CHRISTMAS_EVE);
+    int gy = 0;
+    ASSERT_GE(aim_at_banner(w, &gy), 0);
+    draw_banner_signs(w);
+    const int left = 160 - 57;
+    for (int off = 0; off <= 111; ++off) {
+        const bool dot = off % 3 == 0 && off <= 108;
+        const bool seen = canvas.at(left + 2 + off, gy - 12) == 0x1E8A3Au || canvas.at(left + 2 + off, gy - 11) == 0x1E8A3Au;
+        EXPECT_EQ(seen, dot) << off;
+    }
+}
+
+TEST(BannerSigns, a_sign_half_outside_the_view_is_clipped_not_moved) {
+    // The same stretch seen through a wide view and through a narrow one
+    // 150 columns further right, where the sign's left half lies off the buffer.
+    Canvas wide(400, 180), narrow(200, 180);
+    set_up(wide.get(), SEED, HOLIDAY_CHRISTMAS);
+    set_up(narrow.get(), SEED, HOLIDAY_CHRISTMAS);
+    int gy = 0;
+    ASSERT_GE(aim_at_banner(wide.get(), &gy), 0);
+    narrow.get()->camera_x = wide.get()->camera_x + 150.0;
+    draw_banner_signs(wide.get());
+    draw_banner_signs(narrow.get());
+    EXPECT_NE(narrow.at(0, gy - 30), SENTINEL);
+    int differences = 0;
+    for (int r = 0; r < 180; ++r)
+        for (int c = 0; c < 200; ++c) differences += narrow.at(c, r) != wide.at(150 + c, r);
+    EXPECT_EQ(differences, 0);
 }

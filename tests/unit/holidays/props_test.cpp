@@ -9,6 +9,7 @@
 #include "render/colour.h"
 #include "render/font.h"
 #include "render/primitives.h"
+#include "world/random.h"
 
 using namespace holiday_canvas;
 
@@ -245,4 +246,166 @@ TEST(NewYearProps, balloons_sway_and_one_twinkles_at_the_start) {
     EXPECT_EQ(canvas.at(25, 16), 0xFFFFFFu);   // highlight
     EXPECT_EQ(canvas.at(28, 15), 0xFFFFFFu);   // the twinkle of balloon 1
     EXPECT_NE(canvas.at(33, 21), 0xFFFFFFu);   // balloon 2 has no twinkle at (cx + 2, cy - 3)
+}
+
+TEST(ValentineProps, heart_balloons_sway_and_bob_on_their_strings) {
+    // At t = 10 balloon 0 has sway 0 and bob -1, balloon 1 sway -2 and bob 0.
+    Canvas canvas(60, 60);
+    canvas.get()->total_time = 10.0;
+    PropSite site = make_site(30, 50, 0.6f);
+    draw_valentine_prop(canvas.get(), &site);
+    EXPECT_EQ(canvas.at(30 - 7, 50 - 27), 0xE8203Fu);  // centre of balloon 0
+    EXPECT_EQ(canvas.at(30 + 5, 50 - 31), 0xFF4D7Au);  // centre of balloon 1
+    EXPECT_EQ(canvas.at(30 - 7, 50 - 21), 0x7A5A6Au);  // the first string's end
+    EXPECT_EQ(canvas.at(30 - 7, 50 - 20), SENTINEL);
+    EXPECT_EQ(canvas.at(30, 50 - 8), 0x7A5A6Au);       // strings start on the stick's top
+}
+
+TEST(LunarNewYearProps, the_two_lanterns_swing_out_of_step) {
+    // t = 10, phase 0: 1.4 sin 13 = 0.59 and 1.4 sin 14 = 1.39 both round to +1.
+    Canvas canvas(60, 70);
+    canvas.get()->total_time = 10.0;
+    PropSite site = make_site(30, 60, 0.1f);
+    draw_lunar_new_year_prop(canvas.get(), &site);
+    EXPECT_EQ(canvas.at(30 - 9, 60 - 37), 0xFFD23Fu);  // left cord, one column right of x - 10
+    EXPECT_EQ(canvas.at(30 - 10, 60 - 37), SENTINEL);
+    EXPECT_EQ(canvas.at(30 + 13, 60 - 39), 0xFFD23Fu);  // right cord over the finial's column
+    EXPECT_EQ(canvas.at(30 + 13, 60 - 30), 0xE74F47u);  // its glowing centre
+}
+
+TEST(ChristmasProps, tree_star_and_light_blinking_follow_the_column_hash_and_time) {
+    // e comes from the column hash: the star's white centre is at g - 28 for e = 0, g - 29 for e = 1.
+    for (int e = 0; e <= 1; ++e) {
+        SCOPED_TRACE(e);
+        uint32_t hash = 1;
+        while ((int)(2.0f * hash_unit_salted(hash, 0x9EBE397Eu)) != e) ++hash;
+        const int g = 60, x = 30, base = g - e - 3;
+        struct Moment {
+            double t;
+            int dim_from;  // the dim lights are dim_from, dim_from + 3, ...
+        } moments[] = {{0.0, 0}, {0.5, 2}};
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(m.t);
+            Canvas canvas(60, 80);
+            canvas.get()->total_time = m.t;
+            PropSite site = make_site(x, g, 0.1f);
+            site.column_hash = hash;
+            draw_christmas_prop(canvas.get(), &site);
+            EXPECT_EQ(canvas.at(x, g - 28 - e), 0xFFFFFFu);
+            EXPECT_EQ(canvas.at(x, g - 31 - e), 0xFFE9A0u);
+            EXPECT_EQ(canvas.at(x, g - 1), 0x6B3E1Fu);
+            EXPECT_EQ(canvas.at(x + 2, base - 1), 0x1E8A3Au) << "bottom tier's first odd row";
+            // Lights 15 (drawn last) and 12: their own hash under the tree's column hash.
+            for (int i : {12, 15}) {
+                const uint32_t hl = lowbias32(lowbias32((uint32_t)i + 0x7F4A7C65u) ^ hash) * 0x9E3779B1u;
+                const float u = hash_unit_salted(hl, 0x01234567u);
+                const float f = (float)(i + 1) / 17.0f;
+                const int half = (int)((1.0f - f) * 8.0f);
+                const int ly = base - (int)(f * 28.0f);
+                const int lx = (int)((float)(2 * half + 4) * u) + x - half - 2;
+                const uint32_t c = i == 12 ? 0xFF3B3Bu : 0xFF7AD9u;
+                const bool dim = i % 3 == m.dim_from % 3;
+                EXPECT_EQ(canvas.at(lx, ly), dim ? scale_rgb(c, 0.45f) : c) << i;
+            }
+        }
+    }
+    EXPECT_EQ(scale_rgb(0xFF3B3B, 0.45f), 0x721A1Au);
+}
+
+TEST(ChristmasProps, a_reindeer_nods_at_its_own_moment) {
+    // Phase 3: the head covers rows g - 17..g - 13 at t = 0 and g - 18..g - 14 at t = 0.5.
+    struct Case {
+        double t;
+        int top;
+    } cases[] = {{0.0, 17}, {0.5, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Canvas canvas(60, 60);
+        canvas.get()->total_time = c.t;
+        PropSite site = make_site(30, 50, 0.8f, 1, 3);
+        draw_christmas_prop(canvas.get(), &site);
+        EXPECT_EQ(canvas.at(41, 50 - c.top), 0x9A6A3Au);
+        EXPECT_EQ(canvas.at(41, 50 - c.top + 4), 0x9A6A3Au);
+        EXPECT_EQ(canvas.at(41, 50 - c.top - 1), SENTINEL);
+        EXPECT_EQ(canvas.at(41, 50 - c.top + 5), SENTINEL);
+    }
+}
+
+TEST(ThanksgivingProps, corn_stalks_and_a_small_pumpkin) {
+    Canvas canvas(60, 60);
+    PropSite site = make_site(30, 50, 0.5f);
+    draw_thanksgiving_prop(canvas.get(), &site);
+    // The middle stalk is 3 px shorter and its leaves sit one row lower.
+    EXPECT_EQ(canvas.at(30 - 1, 50 - 9), 0x7AAA3Au);
+    EXPECT_EQ(canvas.at(30 + 3, 50 - 12), 0x7AAA3Au);
+    EXPECT_EQ(canvas.at(26 - 1, 50 - 10), 0x7AAA3Au);
+    EXPECT_EQ(canvas.at(26 - 3, 50 - 10), 0x7AAA3Au);
+    EXPECT_EQ(canvas.at(34 + 3, 50 - 13), 0x7AAA3Au);  // its inner end lies under the cob
+    EXPECT_EQ(canvas.at(30, 50 - 19), 0xC8A060u);  // tassel tops: middle and outer
+    EXPECT_EQ(canvas.at(26, 50 - 22), 0xC8A060u);
+
+    Canvas small(40, 40);
+    draw_pumpkin(small.get(), 20, 30, 3);
+    EXPECT_EQ(small.at(21, 29), 0xC4561Au);
+    EXPECT_EQ(small.at(18, 29), 0xC4561Au);
+    EXPECT_EQ(small.at(19, 29), 0xC4561Au);
+    EXPECT_EQ(small.at(20, 29), 0xE8742Au);
+}
+
+TEST(VeteransDayProps, the_bunting_cord_sags_in_the_middle) {
+    Canvas canvas(60, 60);
+    PropSite site = make_site(30, 50, 0.9f);
+    draw_veterans_day_prop(canvas.get(), &site);
+    // k = 0 and 19 hang on row -19; k = 10 (column x + 1) sags 3 rows with a white pennant.
+    EXPECT_EQ(canvas.at(30 - 19, 50 - 19), 0x4A3A2Au);
+    EXPECT_EQ(canvas.at(30 + 19, 50 - 19), 0x4A3A2Au);
+    EXPECT_EQ(canvas.at(30 + 1, 50 - 16), 0x4A3A2Au);
+    EXPECT_EQ(canvas.at(30 + 1, 50 - 15), 0xFFFFFFu);
+    EXPECT_EQ(canvas.at(30 + 1, 50 - 13), 0xFFFFFFu);
+    EXPECT_EQ(canvas.at(30 - 19 + 4, 50 - 18 + 1), 0x23408Eu);  // k = 2: blue, sag (int)(4 sin 0.33) = 1
+}
+
+TEST(NewYearProps, the_cork_pops_at_the_bottles_own_moment_and_the_sign_lights_step) {
+    // p = fmod(0.8 t + (column_seed AND 7), 2): the cork shows while p < 0.7.
+    struct Cork {
+        uint32_t seed_low;
+        double t;
+        int cork_row;   // rows above g; 0 when nothing flies
+        int spray_row;  // the spray's lower row, above g
+    } corks[] = {{6, 0.0, 21, 22}, {6, 1.1, 0, 0}, {1, 0.0, 0, 0}, {1, 1.5, 25, 24}};
+    for (const Cork& c : corks) {
+        SCOPED_TRACE(c.seed_low);
+        SCOPED_TRACE(c.t);
+        Canvas canvas(60, 60);
+        canvas.get()->total_time = c.t;
+        PropSite site = make_site(30, 50, 0.3f);
+        site.column_seed = 0x12345670u | c.seed_low;
+        draw_new_year_prop(canvas.get(), &site);
+        int above = 0;
+        for (int r = 0; r < 50 - 19; ++r)
+            for (int x = 0; x < 60; ++x) above += canvas.at(x, r) != SENTINEL;
+        EXPECT_EQ(above, c.cork_row ? 6 : 0);
+        if (c.cork_row) {
+            const int ys = 50 - c.spray_row;
+            EXPECT_EQ(canvas.at(30, 50 - c.cork_row), 0xFFD23Fu);
+            EXPECT_EQ(canvas.at(28, ys), 0xFFFFFFu);
+            EXPECT_EQ(canvas.at(31, ys - 1), 0xFFFFFFu);
+        }
+    }
+
+    struct Lights {
+        double t;
+        uint32_t first, second;
+    } lights[] = {{0.0, 0xFF4D7A, 0xFFFFFF}, {0.4, 0xFFFFFF, 0xFF4D7A}};
+    for (const Lights& l : lights) {
+        SCOPED_TRACE(l.t);
+        Canvas canvas(80, 60);
+        canvas.get()->total_time = l.t;
+        canvas.get()->holiday_mode = HOLIDAY_NEW_YEAR;
+        PropSite site = make_site(40, 50, 0.95f);
+        draw_new_year_prop(canvas.get(), &site);
+        EXPECT_EQ(canvas.at(40 - 29, 50 - 38), l.first);
+        EXPECT_EQ(canvas.at(40 - 25, 50 - 38), l.second);
+        EXPECT_EQ(canvas.at(40 - 27, 50 - 38), 0xFFD23Fu);
+    }
 }
