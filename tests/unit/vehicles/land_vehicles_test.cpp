@@ -600,6 +600,45 @@ TEST(Buggy, is_sheared_onto_the_ground_between_its_wheels_and_leaves_the_world_a
     }
 }
 
+TEST(Buggy, seats_the_hero_between_its_layers_under_a_scrolled_view) {
+    // On level ground with the view scrolled: the wheels, the back layer, the
+    // seated hero and the front layer, each over the one before, every layer
+    // row 40 on the ground row, all shifted by the view offset alone.
+    BuggyScene scene(0);
+    ASSERT_TRUE(scene.found);
+    World* w = scene.world.get();
+    w->view_offset_y = 6;
+    const size_t size = (size_t)w->width * (size_t)w->height;
+    std::fill(w->pixels, w->pixels + size, BACKGROUND);
+    World expected_world = *w;
+    std::vector<uint32_t> expected(size, BACKGROUND);
+    expected_world.pixels = expected.data();
+
+    draw_hero_land_vehicle(w, scene.x, 0, 0);
+
+    BuggyLayerCanvas back_layer, front_layer;
+    draw_buggy_back_layer(back_layer.canvas.get(), 0.0f, 0.0f);
+    cut_buggy_arches(back_layer.canvas.get());
+    draw_buggy_front_layer(front_layer.canvas.get(), land_vehicle_frame(w, scene.x, 0, 0).trip_hash);
+    cut_buggy_arches(front_layer.canvas.get());
+    const auto lay = [&](const Canvas& layer) {
+        for (int r = 0; r < BUGGY_SCRATCH_HEIGHT; ++r)
+            for (int k = 0; k < BUGGY_SCRATCH_WIDTH; ++k)
+                if (layer.at(k, r) != BUGGY_TRANSPARENT)
+                    plot_pixel(&expected_world, scene.x - 30 + k, scene.back + r - 40, layer.at(k, r));
+    };
+    draw_car_wheel(&expected_world, scene.x - 17, scene.back);
+    draw_car_wheel(&expected_world, scene.x + 6, scene.back);
+    lay(back_layer.canvas);
+    draw_hero_figure(&expected_world, scene.x - 11, scene.back - 21, HERO_POSE_SEATED, 0, 0);
+    lay(front_layer.canvas);
+
+    int wrong = 0;
+    for (size_t i = 0; i < size; ++i) wrong += w->pixels[i] != expected[i];
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(w->view_offset_y, 6);
+}
+
 TEST(Buggy, its_beam_needs_more_than_a_quarter_darkness) {
     BuggyScene scene(0);
     ASSERT_TRUE(scene.found);
