@@ -264,6 +264,77 @@ TEST(RoadVehicles, match_their_pictures) {
     }
 }
 
+TEST(RoadVehicles, the_hero_covers_the_parts_drawn_before_it_and_hides_behind_the_later_ones) {
+    // A part given as x a0..a1, y c0..c1 from the rear end and the body row.
+    struct Part {
+        int a0, a1, c0, c1;
+    };
+    struct Case {
+        uint32_t kind;
+        const VehiclePicture* picture;
+        HeroLook look;
+        int hero_dx, hero_dy;
+        std::vector<Part> later;   // parts drawn after the hero where it sits
+        const char* later_letters; // picture letters drawn after it (the unicycle's arms)
+    } cases[] = {
+        {VEHICLE_BICYCLE, &bicycle_picture, SEATED, 1, -21, {}, ""},  // over the legs
+        {VEHICLE_MOPED, &moped_picture, SEATED, 1, -20, {}, ""},
+        {VEHICLE_CONVERTIBLE, &convertible_picture, SEATED, 8, -16,
+         {{1, 32, -8, -3}, {1, 9, -9, -9}, {22, 32, -9, -9}, {17, 19, -10, -10}, {20, 21, -13, -9}}, ""},
+        {VEHICLE_CAR, &car_picture, FACE, 16, -11, {}, ""},
+        {VEHICLE_PICKUP, &pickup_picture, FACE, 23, -13, {{29, 30, -13, -9}}, ""},  // windscreen
+        // The counterweight, its last slot, the body and the overhead guard.
+        {VEHICLE_FORKLIFT, &forklift_picture, SEATED, 5, -21,
+         {{0, 6, -12, -6}, {7, 7, -10, -7}, {0, 18, -9, -4}, {2, 2, -23, -12}, {17, 17, -23, -12}, {1, 18, -23, -23}},
+         ""},
+        {VEHICLE_SEMI_TRUCK, &semi_truck_picture, FACE, 70, -16, {{76, 77, -15, -4}}, ""},  // grille
+        {VEHICLE_SCHOOL_BUS, &school_bus_picture, FACE, 44, -16, {}, ""},
+        {VEHICLE_SKATEBOARD, &skateboard_picture, STANDING, 5, -17, {}, ""},
+        {VEHICLE_UNICYCLE, &unicycle_picture, STANDING, 4, -22, {}, "i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture->name);
+        const int width = picture_width(*c.picture);
+        const int height = (int)c.picture->rows.size();
+        RoadVehicleScene scene(c.kind, width, height);
+        scene.draw(scene.frame());
+        // The picture with the hero drawn over it, then the later parts laid
+        // back over the hero: every pixel of the vehicle must match that.
+        Canvas expected(width, height, 0, BACKGROUND);
+        World* e = expected.get();
+        for (int y = 0; y < height; ++y) {
+            const std::string row = c.picture->rows[(size_t)y];
+            for (int x = 0; x < (int)row.size(); ++x)
+                expected.pixels[(size_t)y * (size_t)width + (size_t)x] = ink_of(*c.picture, row[(size_t)x], BACKGROUND);
+        }
+        const std::vector<uint32_t> bare = expected.pixels;
+        e->total_time = 100.0;
+        const int hero_x = 1 + c.hero_dx, hero_y = scene.ground_y + c.hero_dy;
+        if (c.look == FACE)
+            draw_iridescent_sprite(e, hero_face_small, HERO_FACE_SMALL_ROWS, HERO_FACE_SMALL_WIDTH, hero_x, hero_y, 0);
+        else
+            draw_hero_figure(e, hero_x, hero_y, c.look == SEATED ? HERO_POSE_SEATED : HERO_POSE_STAND, 0, 0);
+        int covered = 0;
+        for (int y = 0; y < height; ++y) {
+            const std::string row = c.picture->rows[(size_t)y];
+            for (int x = 0; x < (int)row.size(); ++x) {
+                const int a = x - 1, part_row = y - scene.ground_y;
+                bool later = std::string(c.later_letters).find(row[(size_t)x]) != std::string::npos;
+                for (const Part& p : c.later)
+                    later = later || (a >= p.a0 && a <= p.a1 && part_row >= p.c0 && part_row <= p.c1);
+                const size_t i = (size_t)y * (size_t)width + (size_t)x;
+                if (!later) continue;
+                covered += expected.pixels[i] != bare[i];
+                expected.pixels[i] = bare[i];
+            }
+        }
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                EXPECT_EQ(scene.canvas.at(x, y), expected.at(x, y)) << "column " << x << " row " << y;
+        EXPECT_EQ(covered > 0, !c.later.empty() || *c.later_letters) << "a later part must overlap the hero";
+    }
+}
+
 TEST(RoadVehicles, a_kind_past_the_table_draws_the_convertible) {
     RoadVehicleScene convertible(VEHICLE_CONVERTIBLE, 60, 30), unknown(VEHICLE_KIND_COUNT, 60, 30),
         huge(0xFFFFFFFFu, 60, 30);
@@ -527,6 +598,45 @@ TEST(Buggy, is_sheared_onto_the_ground_between_its_wheels_and_leaves_the_world_a
         const auto shift = [back](int k) { return back + (k == 18 ? 0 : (k == 41 ? -4 : -6)); };
         EXPECT_EQ(count_misplaced_pixels(w, front.canvas, scene.x, shift, {18, 41, 52}), 0);
     }
+}
+
+TEST(Buggy, seats_the_hero_between_its_layers_under_a_scrolled_view) {
+    // On level ground with the view scrolled: the wheels, the back layer, the
+    // seated hero and the front layer, each over the one before, every layer
+    // row 40 on the ground row, all shifted by the view offset alone.
+    BuggyScene scene(0);
+    ASSERT_TRUE(scene.found);
+    World* w = scene.world.get();
+    w->view_offset_y = 6;
+    const size_t size = (size_t)w->width * (size_t)w->height;
+    std::fill(w->pixels, w->pixels + size, BACKGROUND);
+    World expected_world = *w;
+    std::vector<uint32_t> expected(size, BACKGROUND);
+    expected_world.pixels = expected.data();
+
+    draw_hero_land_vehicle(w, scene.x, 0, 0);
+
+    BuggyLayerCanvas back_layer, front_layer;
+    draw_buggy_back_layer(back_layer.canvas.get(), 0.0f, 0.0f);
+    cut_buggy_arches(back_layer.canvas.get());
+    draw_buggy_front_layer(front_layer.canvas.get(), land_vehicle_frame(w, scene.x, 0, 0).trip_hash);
+    cut_buggy_arches(front_layer.canvas.get());
+    const auto lay = [&](const Canvas& layer) {
+        for (int r = 0; r < BUGGY_SCRATCH_HEIGHT; ++r)
+            for (int k = 0; k < BUGGY_SCRATCH_WIDTH; ++k)
+                if (layer.at(k, r) != BUGGY_TRANSPARENT)
+                    plot_pixel(&expected_world, scene.x - 30 + k, scene.back + r - 40, layer.at(k, r));
+    };
+    draw_car_wheel(&expected_world, scene.x - 17, scene.back);
+    draw_car_wheel(&expected_world, scene.x + 6, scene.back);
+    lay(back_layer.canvas);
+    draw_hero_figure(&expected_world, scene.x - 11, scene.back - 21, HERO_POSE_SEATED, 0, 0);
+    lay(front_layer.canvas);
+
+    int wrong = 0;
+    for (size_t i = 0; i < size; ++i) wrong += w->pixels[i] != expected[i];
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(w->view_offset_y, 6);
 }
 
 TEST(Buggy, its_beam_needs_more_than_a_quarter_darkness) {
