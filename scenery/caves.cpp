@@ -207,7 +207,7 @@ void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
     if (drip_column >= 0) {
         const float phase = fmodf(0.9f * t + 5.0f * hash_unit_salted(h, 0xCE1C8CD6u), 2.2f);
         if (phase >= 0.0f && phase < 0.5f) {
-            const int32_t d = drip_start + (int32_t)(60.0f * phase * phase);
+            const int32_t d = drip_start + (int32_t)(60.0f * (phase * phase));
             if (d < profile.bot[drip_column] - 1) plot_pixel(world, screen_x(drip_column), g + d, 0xBFE6FF);
         }
     }

@@ -207,3 +207,56 @@ TEST(Fossils, the_nest_holds_five_eggs_and_the_fourth_is_cracked) {
         EXPECT_EQ(canvas.at(ex, ey + 2), 0x8C7A4Eu) << n;
     }
 }
+
+TEST(Fossils, the_horned_skulls_frill_lies_on_a_different_arc_for_each_facing) {
+    // The frill is turned with the skull and flipped once more by the facing:
+    // facing right it starts high on the skull's left and runs down its
+    // right rim; facing left it starts low on the right and runs over the
+    // top. These blocks (top-left corners) are left uncovered by the jaw and
+    // horns drawn after them.
+    struct Case {
+        int facing;
+        int dx, dy;  // from (X, B)
+    };
+    const Case cases[] = {{1, -4, -26}, {-1, 9, -8}, {-1, -8, -24}};
+    const uint32_t highlight = 0xF4EACB;
+    for (const Case& c : cases) {
+        Canvas canvas(120, 70);
+        set_soil(canvas.get());
+        FossilSite site = {};
+        site.kind = FOSSIL_HORNED_SKULL;
+        site.left = 1060 - fossil_widths[FOSSIL_HORNED_SKULL] - 2;
+        site.right = 1060 + fossil_widths[FOSSIL_HORNED_SKULL] + 2;
+        site.bottom = 55;
+        site.top = 55 - fossil_heights[FOSSIL_HORNED_SKULL] - 2;
+        site.facing = c.facing;
+        draw_fossil(canvas.get(), &site, 1000);
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < 2; ++col)
+                EXPECT_EQ(canvas.at(60 + c.dx + col, 55 + c.dy + r), highlight)
+                    << "facing " << c.facing << " block " << c.dx << "," << c.dy;
+    }
+}
+
+TEST(BuriedItems, a_geode_is_violet_down_to_depth_23_and_takes_its_drawn_crystal_colour_below) {
+    // A geode whose drawn crystal colour is not the violet it shows near the top.
+    const uint32_t h = find_hash([](uint32_t v) {
+        return kind_draw(v) >= 0.57f && kind_draw(v) < 0.64f &&
+               crystal_colours[(int)(5.0f * hash_unit_salted(v, 0x24AA03E9u)) % 5] != 0xB58CFFu;
+    });
+    const uint32_t drawn = crystal_colours[(int)(5.0f * hash_unit_salted(h, 0x24AA03E9u)) % 5];
+    struct Case {
+        int32_t depth;
+        uint32_t core;
+    };
+    const Case cases[] = {{12, 0xB58CFFu}, {23, 0xB58CFFu}, {24, drawn}, {90, drawn}};
+    for (const Case& c : cases) {
+        Canvas canvas(40, 30);
+        set_soil(canvas.get());
+        canvas.world->ground_row = 12 - c.depth;  // the geode's centre on row 12
+        draw_buried_item(canvas.get(), 1020, c.depth, h, 1000);
+        // The core is the innermost ellipse, one row below the centre.
+        EXPECT_EQ(canvas.at(20, 13), c.core) << c.depth;
+        EXPECT_EQ(canvas.at(21, 14), c.core) << c.depth;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "art/underground_art.h"
@@ -248,5 +249,70 @@ TEST(Cave, a_pool_lies_on_the_floor_and_no_stalagmite_rises_out_of_it) {
             for (int row = floor - 4; row <= floor - 2; ++row)
                 for (uint32_t c : stalagmite) EXPECT_NE(canvas.at(column, row), c) << raw << " " << i << " " << row;
         }
+    }
+}
+
+// The time t (a float, as the painters read it) at which a drop whose cycle
+// starts at `offset` has exactly this phase, if one exists before it wraps.
+bool time_at_drip_phase(float offset, float phase, float* time) {
+    float t = (phase - offset) / 0.9f;
+    if (!(t >= 0.0f)) return false;
+    auto phase_at = [&](float v) { return fmodf(0.9f * v + offset, 2.2f); };
+    for (int step = 0; step < 4096 && phase_at(t) < phase; ++step) t = nextafterf(t, 1.0e9f);
+    for (int step = 0; step < 4096 && phase_at(t) > phase; ++step) t = nextafterf(t, 0.0f);
+    *time = t;
+    return phase_at(t) == phase;
+}
+
+TEST(Cave, the_drop_falls_sixty_times_the_square_of_its_phase) {
+    // The phase is squared before the product: at these phases (60 phase)
+    // phase rounds across a whole row where 60 (phase^2) does not.
+    struct Case {
+        float phase;
+        int rows;  // int(60 phase^2)
+    };
+    const Case cases[] = {{0.223606795f, 2}, {0.316227764f, 6}, {0.44721359f, 11}};
+    auto offset = [](uint32_t r) { return 5.0f * hash_unit_salted(r * HASH_KEY_MULTIPLIER, 0xCE1C8CD6u); };
+    // A cave without pool or crystals whose drop starts its cycle early, so
+    // that each phase above is reached before the cycle wraps.
+    uint32_t raw = 1;
+    float times[3];
+    for (;; ++raw) {
+        const uint32_t h = raw * HASH_KEY_MULTIPLIER;
+        if (hash_unit_salted(h, 0x308198BFu) < 0.4f || hash_unit_salted(h, 0x3C592D95u) < 0.55f ||
+            offset(raw) > 0.05f)
+            continue;
+        bool all = true;
+        for (int i = 0; i < 3; ++i) all = all && time_at_drip_phase(offset(raw), cases[i].phase, &times[i]);
+        if (all) break;
+    }
+    const CaveSite cave = {1060, 30, 30, 12, 7, raw, 0};
+    const uint32_t drop = 0xBFE6FF;
+    auto frame_at = [&](float t) {
+        Canvas canvas(140, 60);
+        set_soil(canvas.get());
+        canvas.world->total_time = (double)t;
+        draw_cave(canvas.get(), &cave, 1000);
+        return canvas;
+    };
+    // At time 0 the phase is below 0.05: the drop hangs at its start.
+    int column = -1, start = -1;
+    {
+        const Canvas first = frame_at(0.0f);
+        for (int r = 0; r < 60 && column < 0; ++r)
+            for (int c = 0; c < 140 && column < 0; ++c)
+                if (first.at(c, r) == drop) column = c, start = r;
+    }
+    ASSERT_GE(column, 0);
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        const Canvas canvas = frame_at(times[i]);
+        // The floor is the column's lowest painted pixel; the drop vanishes
+        // when it comes within a row of it.
+        int floor = 59;
+        while (canvas.at(column, floor) == SENTINEL) --floor;
+        for (int r = 0; r < 60; ++r)
+            EXPECT_EQ(canvas.at(column, r) == drop, r == start + c.rows && r < floor - 1)
+                << c.phase << " row " << r << " start " << start;
     }
 }
