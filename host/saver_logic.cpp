@@ -143,9 +143,14 @@ int frame_is_due(double elapsed) {
 }
 
 uint32_t frame_wait_ms(double elapsed) {
+    const double frame_ms = 1000.0 / 30.0;
     const double ms = (1.0 / 30.0 - elapsed) * 1000.0;
     if (!(ms >= 1.0)) {
-        return 1;
+        return 1;  // due, overdue, or no sensible reading (NaN)
+    }
+    // A clock that went back (a negative elapsed) waits one frame, never longer.
+    if (ms > frame_ms) {
+        return (uint32_t)frame_ms;
     }
     return (uint32_t)ms;
 }

@@ -63,7 +63,8 @@ uint32_t mix_display_seed(uint64_t performance_count, int display_index, uint32_
 extern const double FRAME_DUE_SECONDS;
 // 1 when a frame is due after `elapsed` seconds.
 int frame_is_due(double elapsed);
-// Milliseconds to wait for the rest of the frame time: truncated, at least 1.
+// Milliseconds to wait for the rest of the frame time: truncated, at least 1
+// and at most the frame time (33), for any elapsed value, NaN included.
 uint32_t frame_wait_ms(double elapsed);
 // 1 when the weather is handed to the worlds now; `last_tick` is 0 before the first.
 int weather_handover_due(uint64_t now_tick, uint64_t last_tick);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
+#include <limits>
 
 #include "host/saver_logic.h"
 #include "world/world.h"
@@ -160,6 +162,30 @@ TEST(HostFramePacing, the_wait_is_the_rest_of_the_frame_truncated_and_at_least_1
     EXPECT_EQ(frame_wait_ms(0.0318), 1u);
     EXPECT_EQ(frame_wait_ms(0.0330), 1u);
     EXPECT_EQ(frame_wait_ms(1.0), 1u);
+}
+
+TEST(HostFramePacing, the_wait_stays_between_1_ms_and_one_frame_for_any_elapsed_time) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double elapsed;
+        uint32_t wait;
+    } cases[] = {
+        {-1e300, 33u}, {-inf, 33u}, {-4.4e6, 33u}, {-1.0, 33u}, {-1e-9, 33u},
+        {std::nan(""), 1u}, {inf, 1u}, {1e300, 1u}, {1.0 / 30.0, 1u}, {0.0, 33u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame_wait_ms(c.elapsed), c.wait) << c.elapsed;
+    }
+}
+
+TEST(HostFramePacing, a_wait_never_ends_before_the_frame_is_due) {
+    // One wake-up per frame: the wait covers the whole time to the next frame.
+    for (int us = 0; us < 40000; us += 7) {
+        const double elapsed = us * 1e-6;
+        if (frame_is_due(elapsed)) continue;
+        const uint32_t wait = frame_wait_ms(elapsed);
+        EXPECT_TRUE(frame_is_due(elapsed + wait / 1000.0)) << elapsed;
+    }
 }
 
 TEST(HostFramePacing, weather_is_handed_over_at_the_first_frame_then_every_500_ms) {
