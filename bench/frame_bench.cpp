@@ -18,6 +18,7 @@ enum Scene {
     SCENE_SUBMARINE,
     SCENE_DRILL_TUNNEL,
     SCENE_ROAD_TRIP,
+    SCENE_WALK_30_DAYS_OUT,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -74,6 +75,13 @@ World* build_scene(Scene scene, int width, int height) {
         case SCENE_ROAD_TRIP:
             run_into_phase(world, ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE);
             break;
+        case SCENE_WALK_30_DAYS_OUT:
+            // Where 30 days of walking at about 25 px/s would have brought the
+            // hero: a step must cost no more there than on the first day.
+            world->hero_x += 30.0 * 86400.0 * 25.0;
+            world->total_time += 30.0 * 86400.0;
+            world_fast_forward(world, 2.0);
+            break;
     }
     return world;
 }
@@ -107,5 +115,6 @@ BENCHMARK_CAPTURE(frame, swim_under_water, SCENE_SWIM)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, submarine_dive, SCENE_SUBMARINE)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, drill_in_its_tunnel, SCENE_DRILL_TUNNEL)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, road_trip, SCENE_ROAD_TRIP)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, walk_30_days_out, SCENE_WALK_30_DAYS_OUT)->Apply(sizes);
 
 BENCHMARK_MAIN();
