@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "host/saver_logic.h"
 #include "world/world.h"
@@ -188,6 +190,56 @@ TEST(HostFramePacing, a_wait_never_ends_before_the_frame_is_due) {
     }
 }
 
+// A 5-wide picture of `height` rows, each row filled with its own value.
+static std::vector<uint32_t> picture(std::initializer_list<uint32_t> rows) {
+    std::vector<uint32_t> out;
+    for (uint32_t r : rows) out.insert(out.end(), 5, r);
+    return out;
+}
+
+TEST(HostPresentation, only_the_rows_that_changed_are_shown_again_and_then_remembered) {
+    const struct {
+        std::vector<uint32_t> shown, now;
+        int capacity;
+        std::vector<std::pair<int, int>> runs;
+    } cases[] = {
+        {picture({1, 2, 3, 4}), picture({1, 2, 3, 4}), 8, {}},
+        {picture({1, 2, 3, 4}), picture({9, 2, 3, 4}), 8, {{0, 1}}},
+        {picture({1, 2, 3, 4}), picture({1, 9, 9, 4}), 8, {{1, 3}}},
+        {picture({1, 2, 3, 4}), picture({9, 2, 9, 9}), 8, {{0, 1}, {2, 4}}},
+        {picture({1, 2, 3, 4, 5, 6}), picture({9, 2, 9, 4, 9, 6}), 2, {{0, 1}, {2, 5}}},  // the last run takes the rest
+        {picture({1, 2, 3, 4, 5}), picture({9, 2, 9, 4, 9}), 1, {{0, 5}}},
+        {picture({0, 0, 0}), picture({0, 0, 0x00FFFFFF}), 8, {{2, 3}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> shown = c.shown;
+        const int height = (int)c.now.size() / 5;
+        RowRun runs[MAX_ROW_RUNS] = {};
+        const int count = find_changed_rows(c.now.data(), shown.data(), 5, height, runs, c.capacity);
+        std::vector<std::pair<int, int>> got;
+        for (int i = 0; i < count; ++i) got.emplace_back(runs[i].first, runs[i].end);
+        EXPECT_EQ(got, c.runs);
+        EXPECT_EQ(shown, c.now);  // what is shown now is remembered
+        EXPECT_EQ(find_changed_rows(c.now.data(), shown.data(), 5, height, runs, c.capacity), 0);
+    }
+}
+
+TEST(HostPresentation, a_change_within_a_row_counts_and_bad_arguments_find_nothing) {
+    std::vector<uint32_t> shown = picture({1, 2, 3});
+    std::vector<uint32_t> now = shown;
+    now[9] = 77;  // the last pixel of the second row
+    RowRun runs[MAX_ROW_RUNS];
+    ASSERT_EQ(find_changed_rows(now.data(), shown.data(), 5, 3, runs, MAX_ROW_RUNS), 1);
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].end, 2);
+    now[0] = 5;
+    EXPECT_EQ(find_changed_rows(nullptr, shown.data(), 5, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), nullptr, 5, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), shown.data(), 0, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), shown.data(), 5, 3, runs, 0), 0);
+    EXPECT_EQ(shown[0], 1u);  // nothing copied by a refused call
+}
+
 TEST(HostFramePacing, weather_is_handed_over_at_the_first_frame_then_every_500_ms) {
     EXPECT_TRUE(weather_handover_due(123456, 0));
     EXPECT_FALSE(weather_handover_due(1499, 1000));
@@ -284,6 +336,76 @@ TEST(HostExitRules, a_key_held_at_the_start_counts_only_after_it_was_seen_releas
     EXPECT_TRUE(poll_key_ends_run(&state, KEY_SPACE, 1));
     // A key not down at the start ends the run the first time it is seen down.
     EXPECT_TRUE(poll_key_ends_run(&state, KEY_A, 1));
+}
+
+TEST(HostKeyPollGate, reads_only_after_new_input_and_at_most_once_per_frame) {
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, 5000);
+    // Input time, frame, read? Several passes of the loop fall in one frame.
+    const struct {
+        uint32_t input_time;
+        uint64_t frame;
+        int reads;
+    } passes[] = {
+        {5000, 1, 0}, {5000, 1, 0}, {5000, 2, 0},  // nothing pressed: never a read
+        {5100, 2, 1}, {5100, 2, 0}, {5100, 3, 0},  // input: one read, then quiet again
+        {5200, 3, 1}, {5300, 3, 0}, {5300, 3, 0},  // more input in a frame already read...
+        {5300, 4, 1}, {5300, 4, 0}, {5300, 5, 0},  // ...is read at the next frame
+        {5000, 6, 1},                              // any change counts, even a wrap-around
+    };
+    for (const auto& p : passes) {
+        EXPECT_EQ(key_poll_gate_reads(&gate, 1, p.input_time, p.frame), p.reads)
+            << "input " << p.input_time << " frame " << p.frame;
+    }
+}
+
+TEST(HostKeyPollGate, without_an_input_time_the_keys_are_read_once_per_frame) {
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 0, 0);
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 1));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 0, 0, 1));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 2));
+    // Once the system tells the time again, the first answer is a change.
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 777, 3));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 777, 4));
+}
+
+TEST(HostKeyPollGate, a_gated_poll_still_ends_the_run_on_a_key_pressed_after_the_start) {
+    // A keyboard whose keys change only with input, read through the gate as
+    // the frame loop does: four passes a frame.
+    uint8_t keys[256] = {};
+    uint32_t input_time = 100;
+    keys[16] = 1;  // shift held when the run began
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    for (int key = 1; key <= 254; ++key) state.key_snapshot[key] = keys[key];
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, input_time);
+    int reads = 0;
+    auto poll = [&](uint64_t frame) {
+        if (!key_poll_gate_reads(&gate, 1, input_time, frame)) return 0;
+        ++reads;
+        for (int key = 1; key <= 254; ++key) {
+            if (poll_key_ends_run(&state, key, keys[key])) return 1;
+        }
+        return 0;
+    };
+    uint64_t frame = 1;
+    for (; frame < 50; ++frame) {
+        for (int pass = 0; pass < 4; ++pass) ASSERT_FALSE(poll(frame));
+        if (frame == 10) {
+            keys[16] = 0;  // shift let go: remembered as up, ends nothing
+            input_time += 40;
+        }
+        if (frame == 20) {
+            keys[20] = 1;  // caps lock: never ends the run
+            input_time += 40;
+        }
+    }
+    EXPECT_EQ(reads, 2);
+    keys[16] = 1;  // shift again, now seen up since the start
+    input_time += 40;
+    EXPECT_TRUE(poll(frame));
 }
 
 TEST(HostExitRules, the_lock_keys_never_end_the_run_through_the_poll) {
