@@ -254,11 +254,13 @@ void init_key_poll_gate(KeyPollGate* gate, int input_time_known, uint32_t input_
     gate->input_time = input_time;
 }
 
-int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint64_t frame) {
+int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint32_t tick,
+                        uint64_t frame) {
     if (gate->read_in_frame && gate->read_frame == frame) {
         return 0;
     }
-    if (input_time_known && gate->primed && input_time == gate->input_time) {
+    if (input_time_known && gate->primed && input_time == gate->input_time &&
+        (uint32_t)(tick - input_time) > KEY_POLL_SETTLE_MS) {
         return 0;
     }
     // The input time is taken before the keys are read, so input that lands

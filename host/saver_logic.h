@@ -124,7 +124,12 @@ int poll_key_ends_run(ExitState* state, int virtual_key, int down);
 // each read drains the display's event queue), and no key can have changed
 // while no input arrived, so the poll reads the keys only when the input time
 // moved since its last read, and at most once per frame; input that arrives
-// within a frame already read is read at the next frame.
+// within a frame already read is read at the next frame. The input time
+// counts in ticks that may be 16 ms coarse, so a second input in the same tick
+// as the last read would not move it: for KEY_POLL_SETTLE_MS after the latest
+// input the keys are read every frame whether it moved or not.
+enum { KEY_POLL_SETTLE_MS = 100 };
+
 struct KeyPollGate {
     int primed;               // a reference input time is known
     uint32_t input_time;      // the input time at the last read (or at the start)
@@ -137,8 +142,10 @@ struct KeyPollGate {
 void init_key_poll_gate(KeyPollGate* gate, int input_time_known, uint32_t input_time);
 // 1 when the poll reads the keys now: input_time is the latest input time
 // (`input_time_known` 0 when the system could not say, which reads once per
-// frame), frame the number of the frame being waited for.
-int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint64_t frame);
+// frame), tick the tick count now on the same clock, frame the number of the
+// frame being waited for.
+int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint32_t tick,
+                        uint64_t frame);
 // 1 for the system commands a running saver swallows (close and screen saver);
 // the low four bits of the command belong to the system and are masked off.
 int system_command_is_swallowed(uint64_t wparam);

@@ -175,12 +175,13 @@ static int read_last_input_time(uint32_t* time) {
 // The keys are read only when input arrived since the last read, at most
 // once a frame: with nothing pressed the poll costs one question.
 static int poll_keys_end_run(void) {
-    if (!key_poll_active(&exit_state, GetTickCount())) {
+    const uint32_t tick = GetTickCount();
+    if (!key_poll_active(&exit_state, tick)) {
         return 0;
     }
     uint32_t input_time = 0;
     const int input_time_known = read_last_input_time(&input_time);
-    if (!key_poll_gate_reads(&key_poll_gate, input_time_known, input_time, frames_drawn)) {
+    if (!key_poll_gate_reads(&key_poll_gate, input_time_known, input_time, tick, frames_drawn)) {
         return 0;
     }
     for (int key = 1; key <= 254; ++key) {

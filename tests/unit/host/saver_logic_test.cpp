@@ -341,38 +341,52 @@ TEST(HostExitRules, a_key_held_at_the_start_counts_only_after_it_was_seen_releas
 TEST(HostKeyPollGate, reads_only_after_new_input_and_at_most_once_per_frame) {
     KeyPollGate gate;
     init_key_poll_gate(&gate, 1, 5000);
-    // Input time, frame, read? Several passes of the loop fall in one frame.
+    // Input time, tick now, frame, read? Several passes of the loop fall in one frame.
     const struct {
         uint32_t input_time;
+        uint32_t tick;
         uint64_t frame;
         int reads;
     } passes[] = {
-        {5000, 1, 0}, {5000, 1, 0}, {5000, 2, 0},  // nothing pressed: never a read
-        {5100, 2, 1}, {5100, 2, 0}, {5100, 3, 0},  // input: one read, then quiet again
-        {5200, 3, 1}, {5300, 3, 0}, {5300, 3, 0},  // more input in a frame already read...
-        {5300, 4, 1}, {5300, 4, 0}, {5300, 5, 0},  // ...is read at the next frame
-        {5000, 6, 1},                              // any change counts, even a wrap-around
+        {5000, 6000, 1, 0}, {5000, 6010, 1, 0}, {5000, 6040, 2, 0},  // nothing pressed: never a read
+        {5900, 6050, 2, 1}, {5900, 6060, 2, 0}, {5900, 6080, 3, 0},  // input: one read, then quiet
+        {6100, 6101, 3, 1}, {6110, 6111, 3, 0}, {6110, 6130, 3, 0},  // more input in a frame already read...
+        {6110, 6250, 4, 1}, {6110, 6260, 4, 0}, {6110, 6290, 5, 0},  // ...is read at the next frame
+        {5000, 9000, 6, 1},                                          // any change counts, even a wrap-around
     };
     for (const auto& p : passes) {
-        EXPECT_EQ(key_poll_gate_reads(&gate, 1, p.input_time, p.frame), p.reads)
-            << "input " << p.input_time << " frame " << p.frame;
+        EXPECT_EQ(key_poll_gate_reads(&gate, 1, p.input_time, p.tick, p.frame), p.reads)
+            << "input " << p.input_time << " tick " << p.tick << " frame " << p.frame;
     }
+}
+
+TEST(HostKeyPollGate, right_after_input_the_keys_are_read_every_frame_for_a_coarse_input_clock) {
+    // Two inputs in one tick of a coarse clock carry the same time: the second
+    // would never move it, so the keys are read each frame while input is recent.
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, 1000);
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1020, 1));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 1030, 1));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1050, 2));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1016 + KEY_POLL_SETTLE_MS, 3));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 1016 + KEY_POLL_SETTLE_MS + 1, 4));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 60000, 5));
 }
 
 TEST(HostKeyPollGate, without_an_input_time_the_keys_are_read_once_per_frame) {
     KeyPollGate gate;
     init_key_poll_gate(&gate, 0, 0);
-    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 1));
-    EXPECT_FALSE(key_poll_gate_reads(&gate, 0, 0, 1));
-    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 2));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 5000, 1));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 0, 0, 5010, 1));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 5040, 2));
     // Once the system tells the time again, the first answer is a change.
-    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 777, 3));
-    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 777, 4));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 777, 5080, 3));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 777, 5120, 4));
 }
 
 TEST(HostKeyPollGate, a_gated_poll_still_ends_the_run_on_a_key_pressed_after_the_start) {
     // A keyboard whose keys change only with input, read through the gate as
-    // the frame loop does: four passes a frame.
+    // the frame loop does: four passes a frame, 33 ms a frame.
     uint8_t keys[256] = {};
     uint32_t input_time = 100;
     keys[16] = 1;  // shift held when the run began
@@ -382,30 +396,28 @@ TEST(HostKeyPollGate, a_gated_poll_still_ends_the_run_on_a_key_pressed_after_the
     KeyPollGate gate;
     init_key_poll_gate(&gate, 1, input_time);
     int reads = 0;
-    auto poll = [&](uint64_t frame) {
-        if (!key_poll_gate_reads(&gate, 1, input_time, frame)) return 0;
+    uint64_t frame = 1;
+    auto poll = [&]() {
+        const uint32_t tick = 1000 + (uint32_t)frame * 33;
+        if (!key_poll_gate_reads(&gate, 1, input_time, tick, frame)) return 0;
         ++reads;
         for (int key = 1; key <= 254; ++key) {
             if (poll_key_ends_run(&state, key, keys[key])) return 1;
         }
         return 0;
     };
-    uint64_t frame = 1;
     for (; frame < 50; ++frame) {
-        for (int pass = 0; pass < 4; ++pass) ASSERT_FALSE(poll(frame));
-        if (frame == 10) {
-            keys[16] = 0;  // shift let go: remembered as up, ends nothing
-            input_time += 40;
-        }
-        if (frame == 20) {
-            keys[20] = 1;  // caps lock: never ends the run
-            input_time += 40;
+        for (int pass = 0; pass < 4; ++pass) ASSERT_FALSE(poll());
+        if (frame == 10 || frame == 20) {
+            keys[frame == 10 ? 16 : 20] = frame == 10 ? 0 : 1;  // shift let go; then caps lock
+            input_time = 1000 + (uint32_t)frame * 33 + 5;
         }
     }
-    EXPECT_EQ(reads, 2);
+    EXPECT_GE(reads, 2);
+    EXPECT_LE(reads, 2 * (1 + KEY_POLL_SETTLE_MS / 33 + 1));  // a few frames after each input, no more
     keys[16] = 1;  // shift again, now seen up since the start
-    input_time += 40;
-    EXPECT_TRUE(poll(frame));
+    input_time = 1000 + (uint32_t)frame * 33 + 5;
+    EXPECT_TRUE(poll());
 }
 
 TEST(HostExitRules, the_lock_keys_never_end_the_run_through_the_poll) {
