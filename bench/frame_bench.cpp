@@ -24,6 +24,7 @@ enum Scene {
     SCENE_LUNAR_NEW_YEAR,
     SCENE_HALLOWEEN,
     SCENE_CITY_BANDS_AT_NIGHT,
+    SCENE_WALK_30_DAYS_OUT,
 };
 
 // Starts an activity and runs on until it reaches the given phase (or gives up
@@ -106,6 +107,13 @@ World* build_scene(Scene scene, int width, int height) {
             world_force_landscape_type(world, LANDSCAPE_CITY);
             for (int i = 0; i < 600 && world->palette.star_visibility < 0.6f; ++i) world_fast_forward(world, 1.0);
             break;
+        case SCENE_WALK_30_DAYS_OUT:
+            // Where 30 days of walking at about 25 px/s would have brought the
+            // hero: a step must cost no more there than on the first day.
+            world->hero_x += 30.0 * 86400.0 * 25.0;
+            world->total_time += 30.0 * 86400.0;
+            world_fast_forward(world, 2.0);
+            break;
     }
     return world;
 }
@@ -144,5 +152,6 @@ BENCHMARK_CAPTURE(frame, balloon_pairs, SCENE_BALLOON_PAIRS)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, lunar_new_year_dragon, SCENE_LUNAR_NEW_YEAR)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, halloween, SCENE_HALLOWEEN)->Apply(sizes);
 BENCHMARK_CAPTURE(frame, city_bands_at_night, SCENE_CITY_BANDS_AT_NIGHT)->Apply(sizes);
+BENCHMARK_CAPTURE(frame, walk_30_days_out, SCENE_WALK_30_DAYS_OUT)->Apply(sizes);
 
 BENCHMARK_MAIN();

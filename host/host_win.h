@@ -24,6 +24,8 @@ struct DisplaySurface {
     int width;                          // the world's size as the world reports it
     int height;
     BITMAPINFOHEADER bitmap_header;     // top-down 32-bit, the world's size
+    uint32_t* shown;                    // the picture the frame loop last showed (world-sized); null: whole frames
+    int shown_valid;                    // 1 once `shown` holds what is on the screen
 };
 
 // The monitors' rectangles in enumeration order.

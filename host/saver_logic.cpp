@@ -1,6 +1,7 @@
 // The host's pure decisions; see saver_logic.h.
 #include "host/saver_logic.h"
 
+#include <cstring>
 #include <cwctype>
 
 #include "world/world.h"
@@ -143,11 +144,41 @@ int frame_is_due(double elapsed) {
 }
 
 uint32_t frame_wait_ms(double elapsed) {
+    const double frame_ms = 1000.0 / 30.0;
     const double ms = (1.0 / 30.0 - elapsed) * 1000.0;
     if (!(ms >= 1.0)) {
-        return 1;
+        return 1;  // due, overdue, or no sensible reading (NaN)
+    }
+    // A clock that went back (a negative elapsed) waits one frame, never longer.
+    if (ms > frame_ms) {
+        return (uint32_t)frame_ms;
     }
     return (uint32_t)ms;
+}
+
+int find_changed_rows(const uint32_t* pixels, uint32_t* shown, int width, int height, RowRun* runs,
+                      int capacity) {
+    if (pixels == nullptr || shown == nullptr || runs == nullptr || width <= 0 || height <= 0 || capacity <= 0) {
+        return 0;
+    }
+    const size_t row_bytes = (size_t)width * sizeof(uint32_t);
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* source = pixels + (size_t)y * (size_t)width;
+        uint32_t* copy = shown + (size_t)y * (size_t)width;
+        if (memcmp(source, copy, row_bytes) == 0) {
+            continue;
+        }
+        memcpy(copy, source, row_bytes);
+        if (count > 0 && (runs[count - 1].end == y || count == capacity)) {
+            runs[count - 1].end = y + 1;  // extends the run, or the last one takes in the rest
+        } else {
+            runs[count].first = y;
+            runs[count].end = y + 1;
+            ++count;
+        }
+    }
+    return count;
 }
 
 int weather_handover_due(uint64_t now_tick, uint64_t last_tick) {
@@ -215,6 +246,30 @@ int poll_key_ends_run(ExitState* state, int virtual_key, int down) {
     }
     state->key_snapshot[virtual_key] = down ? 1 : 0;
     return 0;
+}
+
+void init_key_poll_gate(KeyPollGate* gate, int input_time_known, uint32_t input_time) {
+    *gate = KeyPollGate{};
+    gate->primed = input_time_known != 0;
+    gate->input_time = input_time;
+}
+
+int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint32_t tick,
+                        uint64_t frame) {
+    if (gate->read_in_frame && gate->read_frame == frame) {
+        return 0;
+    }
+    if (input_time_known && gate->primed && input_time == gate->input_time &&
+        (uint32_t)(tick - input_time) > KEY_POLL_SETTLE_MS) {
+        return 0;
+    }
+    // The input time is taken before the keys are read, so input that lands
+    // during the read moves it again and is read next time.
+    gate->primed = input_time_known != 0;
+    gate->input_time = input_time;
+    gate->read_frame = frame;
+    gate->read_in_frame = 1;
+    return 1;
 }
 
 int system_command_is_swallowed(uint64_t wparam) {

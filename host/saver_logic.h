@@ -63,8 +63,22 @@ uint32_t mix_display_seed(uint64_t performance_count, int display_index, uint32_
 extern const double FRAME_DUE_SECONDS;
 // 1 when a frame is due after `elapsed` seconds.
 int frame_is_due(double elapsed);
-// Milliseconds to wait for the rest of the frame time: truncated, at least 1.
+// Milliseconds to wait for the rest of the frame time: truncated, at least 1
+// and at most the frame time (33), for any elapsed value, NaN included.
 uint32_t frame_wait_ms(double elapsed);
+// A run of buffer rows [first, end) to show again.
+struct RowRun {
+    int first;
+    int end;
+};
+enum { MAX_ROW_RUNS = 8 };
+
+// The rows of `pixels` that differ from `shown` (the picture last put on the
+// screen, the same size), as at most `capacity` runs top to bottom; changed
+// rows past the last run's capacity join the last run, so every changed row is
+// covered. Copies the changed rows into `shown`. Returns the number of runs.
+int find_changed_rows(const uint32_t* pixels, uint32_t* shown, int width, int height, RowRun* runs,
+                      int capacity);
 // 1 when the weather is handed to the worlds now; `last_tick` is 0 before the first.
 int weather_handover_due(uint64_t now_tick, uint64_t last_tick);
 
@@ -106,6 +120,32 @@ int key_poll_active(const ExitState* state, uint32_t tick);
 // One key of the poll: 1 when it ends the run (down, and seen up since the
 // start); otherwise remembers its state. Lock keys never end the run here.
 int poll_key_ends_run(ExitState* state, int virtual_key, int down);
+// The key poll's gate. Reading every key is dear on some systems (under Wine
+// each read drains the display's event queue), and no key can have changed
+// while no input arrived, so the poll reads the keys only when the input time
+// moved since its last read, and at most once per frame; input that arrives
+// within a frame already read is read at the next frame. The input time
+// counts in ticks that may be 16 ms coarse, so a second input in the same tick
+// as the last read would not move it: for KEY_POLL_SETTLE_MS after the latest
+// input the keys are read every frame whether it moved or not.
+enum { KEY_POLL_SETTLE_MS = 100 };
+
+struct KeyPollGate {
+    int primed;               // a reference input time is known
+    uint32_t input_time;      // the input time at the last read (or at the start)
+    uint64_t read_frame;      // the frame of the last read
+    int read_in_frame;        // 1 once a read was made in read_frame
+};
+
+// Starts the gate at the input time seen when the key snapshot was taken;
+// `input_time_known` 0 when the system could not say.
+void init_key_poll_gate(KeyPollGate* gate, int input_time_known, uint32_t input_time);
+// 1 when the poll reads the keys now: input_time is the latest input time
+// (`input_time_known` 0 when the system could not say, which reads once per
+// frame), tick the tick count now on the same clock, frame the number of the
+// frame being waited for.
+int key_poll_gate_reads(KeyPollGate* gate, int input_time_known, uint32_t input_time, uint32_t tick,
+                        uint64_t frame);
 // 1 for the system commands a running saver swallows (close and screen saver);
 // the low four bits of the command belong to the system and are masked off.
 int system_command_is_swallowed(uint64_t wparam);

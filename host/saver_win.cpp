@@ -4,6 +4,10 @@
 #include "host/host_win.h"
 
 #include <mmsystem.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "render/render.h"
 #include "weather/weather.h"
 #include "world/world.h"
@@ -17,6 +21,9 @@ ExitState exit_state;
 
 static const wchar_t SAVER_CLASS_NAME[] = L"LumbrelleSaverWnd";
 static uint64_t last_weather_poll_tick = 0;
+// Frames drawn in this run; the key poll reads the keys at most once per frame.
+static uint64_t frames_drawn = 0;
+static KeyPollGate key_poll_gate;
 
 // ---- DPI --------------------------------------------------------------------
 
@@ -101,6 +108,9 @@ int init_display_surface(DisplaySurface* surface, HWND window, int width_px, int
     surface->bitmap_header.biPlanes = 1;
     surface->bitmap_header.biBitCount = 32;
     surface->bitmap_header.biCompression = BI_RGB;
+    // Without the copy every frame is shown whole, which costs time, not pixels.
+    surface->shown = static_cast<uint32_t*>(malloc((size_t)surface->width * (size_t)surface->height * sizeof(uint32_t)));
+    surface->shown_valid = 0;
     return 1;
 }
 
@@ -128,6 +138,9 @@ static void release_display_surfaces(void) {
     for (int i = 0; i < display_surface_count; ++i) {
         world_destroy(display_surfaces[i].world);
         display_surfaces[i].world = nullptr;
+        free(display_surfaces[i].shown);
+        display_surfaces[i].shown = nullptr;
+        display_surfaces[i].shown_valid = 0;
     }
     display_surface_count = 0;
 }
@@ -146,9 +159,29 @@ static void hand_over_weather(void) {
     }
 }
 
+// The time of the latest input anywhere on the desktop; 0 when the system cannot say.
+static int read_last_input_time(uint32_t* time) {
+    LASTINPUTINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetLastInputInfo(&info)) {
+        *time = 0;
+        return 0;
+    }
+    *time = info.dwTime;
+    return 1;
+}
+
 // The key poll: 1 when a key that was seen up since the start is down now.
+// The keys are read only when input arrived since the last read, at most
+// once a frame: with nothing pressed the poll costs one question.
 static int poll_keys_end_run(void) {
-    if (!key_poll_active(&exit_state, GetTickCount())) {
+    const uint32_t tick = GetTickCount();
+    if (!key_poll_active(&exit_state, tick)) {
+        return 0;
+    }
+    uint32_t input_time = 0;
+    const int input_time_known = read_last_input_time(&input_time);
+    if (!key_poll_gate_reads(&key_poll_gate, input_time_known, input_time, tick, frames_drawn)) {
         return 0;
     }
     for (int key = 1; key <= 254; ++key) {
@@ -158,6 +191,37 @@ static int poll_keys_end_run(void) {
         }
     }
     return 0;
+}
+
+// Shows a frame: the whole picture the first time, then only the rows that
+// changed since the frame before. Under Wine every pixel shown is stretched
+// and copied through the window's surface, which at 4K costs far more than
+// making the frame; the rows that did not change are already on the screen.
+// Damage from outside is repaired by WM_PAINT, which shows the whole picture.
+static void present_frame(DisplaySurface* surface) {
+    const uint32_t* pixels = world_pixels(surface->world);
+    const size_t width = (size_t)surface->width;
+    if (surface->shown == nullptr || !surface->shown_valid) {
+        present_display_surface(surface, surface->dc);
+        if (surface->shown != nullptr) {
+            memcpy(surface->shown, pixels, width * (size_t)surface->height * sizeof(uint32_t));
+            surface->shown_valid = 1;
+        }
+        return;
+    }
+    RowRun runs[MAX_ROW_RUNS];
+    const int count =
+        find_changed_rows(pixels, surface->shown, surface->width, surface->height, runs, MAX_ROW_RUNS);
+    for (int i = 0; i < count; ++i) {
+        const int rows = runs[i].end - runs[i].first;
+        BITMAPINFOHEADER header = surface->bitmap_header;
+        header.biHeight = -rows;  // top-down, starting at the run's first row
+        if (StretchDIBits(surface->dc, 0, runs[i].first * surface->scale, surface->scale * surface->width,
+                          surface->scale * rows, 0, 0, surface->width, rows, pixels + (size_t)runs[i].first * width,
+                          reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY) == 0) {
+            surface->shown_valid = 0;  // not known what reached the screen: the next frame goes whole
+        }
+    }
 }
 
 static void run_frame(double elapsed) {
@@ -174,7 +238,7 @@ static void run_frame(double elapsed) {
         world_step(surface->world, elapsed);
         world_render(surface->world);
         if (surface->dc != nullptr) {
-            present_display_surface(surface, surface->dc);
+            present_frame(surface);
         }
     }
 }
@@ -207,6 +271,7 @@ void run_frame_loop(HWND parent) {
         if (frame_is_due(elapsed)) {
             last_frame = now;
             run_frame(elapsed);
+            ++frames_drawn;
         } else {
             // Any input or message ends the wait at once.
             MsgWaitForMultipleObjects(0, nullptr, FALSE, frame_wait_ms(elapsed), QS_ALLINPUT);
@@ -268,6 +333,9 @@ int run_fullscreen(void) {
         if (display_surface_count > 0) {
             SetForegroundWindow(display_surfaces[0].window);
             SetFocus(display_surfaces[0].window);
+            uint32_t input_time = 0;
+            const int input_time_known = read_last_input_time(&input_time);
+            init_key_poll_gate(&key_poll_gate, input_time_known, input_time);
             for (int key = 1; key <= 254; ++key) {
                 exit_state.key_snapshot[key] = (GetAsyncKeyState(key) & 0x8000) != 0 ? 1 : 0;
             }

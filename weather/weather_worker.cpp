@@ -174,6 +174,19 @@ static int build_url(WeatherWorkerState* worker, const char* origin, const char*
     return written >= 0 && written < (int)sizeof worker->url;
 }
 
+// One fetch into a reply buffer of WEATHER_REPLY_CAPACITY bytes; the body
+// length, or -1. The text is ended here, whatever the fetch did: a body that
+// fills the buffer loses its last byte rather than send a reader past the end.
+static int fetch_reply(const WeatherPlatform* platform, const char* url, char* reply)
+{
+    int length = platform->fetch(url, reply, WEATHER_REPLY_CAPACITY);
+    reply[WEATHER_REPLY_CAPACITY - 1] = '\0';
+    if (length >= 0 && length < WEATHER_REPLY_CAPACITY) {
+        reply[length] = '\0';
+    }
+    return length;
+}
+
 // Asks one geolocation service; 1 when its reply gave a location.
 static int ask_geolocation(WeatherServiceState* service, WeatherWorkerState* worker,
                            const WeatherPlatform* platform, const char* origin, const char* path)
@@ -181,7 +194,7 @@ static int ask_geolocation(WeatherServiceState* service, WeatherWorkerState* wor
     if (!build_url(worker, origin, path)) {
         return 0;
     }
-    int length = platform->fetch(worker->url, service->location_reply, WEATHER_REPLY_CAPACITY);
+    int length = fetch_reply(platform, worker->url, service->location_reply);
     return length > 0 && parse_geolocation_reply(service->location_reply, &worker->latitude,
                                                  &worker->longitude, worker->country);
 }
@@ -229,7 +242,7 @@ void step_weather_worker(WeatherServiceState* service, WeatherWorkerState* worke
     int is_day = 1;
     if (build_forecast_url(worker->url, (int)sizeof worker->url, endpoints->forecast,
                            worker->latitude, worker->longitude) &&
-        platform->fetch(worker->url, service->forecast_reply, WEATHER_REPLY_CAPACITY) > 0 &&
+        fetch_reply(platform, worker->url, service->forecast_reply) > 0 &&
         parse_forecast_reply(service->forecast_reply, &temperature_c, &weather_code, &is_day)) {
         take_lock(service, platform);
         service->snapshot.valid = 1;

@@ -22,7 +22,9 @@ static int32_t forced_signed(int value) {
 static uint32_t forced_unsigned(unsigned value, unsigned count) { return value < count ? value + 1u : 0u; }
 
 void world_fast_forward(World* world, double seconds) {
-    if (!std::isfinite(seconds)) return;  // an endless run would never return
+    // Beyond the bound the run would take hours, and far beyond it the
+    // thirtieths no longer change the remaining time at all.
+    if (!(seconds <= FAST_FORWARD_MAX_SECONDS)) return;
     const double step = 1.0 / 30.0;
     double remaining = seconds;
     while (remaining > 0.0) {

@@ -48,22 +48,37 @@ static bool is_colour_word(int index) {
     }
 }
 
+// One link of the season chain: the season of a zone from the one before it.
+// The link is a step of 1 to 3 around the four seasons, so it can be undone:
+// the season before is the season after less the same step.
+static uint32_t season_chain_step(uint32_t key, int32_t zone) { return chain_hash(key, zone) % 3u + 1u; }
+
 uint32_t season_of_zone(World* world, int32_t zone) {
     if (zone <= world->season_anchor_zone) return world->season_anchor;
-    if (world->season_cursor_zone > zone || world->season_cursor_zone < world->season_anchor_zone) {
-        world->season_cursor_zone = world->season_anchor_zone;
-        world->season_cursor = world->season_anchor;
-    }
-    const uint32_t key = hash_key(world->seed, SEASON_CHAIN_SALT);
+    const int32_t anchor_zone = world->season_anchor_zone;
     int32_t z = world->season_cursor_zone;
     uint32_t season = world->season_cursor;
+    // Each step asks for zone z after the look-ahead left the cursor at z + 1;
+    // walking back from the cursor answers it with one link, where a walk from
+    // the anchor would cost every zone travelled since the start.
+    const int64_t back = (int64_t)z - zone;
+    const int64_t from_anchor = (int64_t)zone - anchor_zone;
+    if (z < anchor_zone || back > from_anchor) {
+        z = anchor_zone;
+        season = world->season_anchor;
+    }
+    const uint32_t key = hash_key(world->seed, SEASON_CHAIN_SALT);
     while (z < zone) {
         ++z;
-        season = (chain_hash(key, z) % 3u + season + 1u) & 3u;
+        season = (season + season_chain_step(key, z)) & 3u;
+    }
+    while (z > zone) {
+        season = (season - season_chain_step(key, z)) & 3u;
+        --z;
     }
     world->season_cursor_zone = z;
-    world->season_cursor = season;
-    return season;
+    world->season_cursor = season & 3u;
+    return season & 3u;
 }
 
 struct SeasonShift {

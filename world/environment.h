@@ -8,7 +8,9 @@
 void update_environment(World* world);
 
 // The season of a season zone, walking the world's seeded chain from its
-// cursor (or anchor); moves the cursor to the zone.
+// cursor, forward or back, or from the anchor when that is nearer; moves the
+// cursor to the zone. Asking for z and then z + 1 on every step costs a link
+// or two however far the hero has walked.
 uint32_t season_of_zone(World* world, int32_t zone);
 
 // The season zone of a world x: floor((season_origin + x) / 3200).

@@ -505,7 +505,11 @@ int choose_pixel_scale(int width, int height);
 // Small operations that force a choice, start something at once, run time
 // forward and read state back. A forced value is stored as value + 1 (0 = not forced).
 
-// Runs 1/30 s steps until the given time is used up; 0, less or not finite does nothing.
+// The longest run world_fast_forward accepts: one simulated year of 365 days
+// (under a billion steps, minutes of work at most).
+static const double FAST_FORWARD_MAX_SECONDS = 365.0 * 86400.0;
+// Runs 1/30 s steps until the given time is used up; 0, less, not finite or
+// more than FAST_FORWARD_MAX_SECONDS does nothing and returns at once.
 void world_fast_forward(World* world, double seconds);
 // Freezes the clock at the given time and date (month 0 to 11); the year is kept.
 void world_set_fixed_clock(World* world, int hour, int minute, int second, int weekday, int month, int day);

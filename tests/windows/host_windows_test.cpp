@@ -398,3 +398,86 @@ TEST_F(HostFullscreen, a_second_run_while_one_is_active_ends_at_once) {
     EXPECT_EQ(run_fullscreen(), 0);
     EXPECT_GE(fullscreen_surfaces_seen, 1);
 }
+
+// ---- the key poll: a key that reaches another window ---------------------------
+
+namespace {
+
+HWND key_sink = nullptr;
+volatile LONG sink_saw_key = 0;
+volatile LONG fallback_close_sent = 0;
+
+LRESULT CALLBACK key_sink_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_KEYDOWN) {
+        InterlockedExchange(&sink_saw_key, 1);
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// On a thread of its own: a window that takes the foreground and the
+// keyboard, then a key typed into it. Should the saver still run after
+// three seconds, it is closed so the test ends either way.
+DWORD WINAPI type_into_another_window(LPVOID saver_window) {
+    WNDCLASSW window_class = {};
+    window_class.lpfnWndProc = key_sink_procedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"LumbrelleTestKeySink";
+    RegisterClassW(&window_class);
+    key_sink = CreateWindowExW(WS_EX_TOPMOST, L"LumbrelleTestKeySink", L"sink", WS_POPUP | WS_VISIBLE, 0, 0, 64,
+                               64, nullptr, nullptr, window_class.hInstance, nullptr);
+    SetForegroundWindow(key_sink);
+    SetFocus(key_sink);
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = 'Q';
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    const DWORD start = GetTickCount();
+    int typed = 0;
+    while (GetTickCount() - start < 3000 && IsWindow(static_cast<HWND>(saver_window))) {
+        if (!typed && GetTickCount() - start > 150) {
+            SendInput(1, &keys[0], sizeof(INPUT));
+            typed = 1;
+        }
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&message);
+        }
+        Sleep(5);
+    }
+    SendInput(1, &keys[1], sizeof(INPUT));
+    if (IsWindow(static_cast<HWND>(saver_window))) {
+        InterlockedExchange(&fallback_close_sent, 1);
+        PostMessageW(static_cast<HWND>(saver_window), WM_CLOSE, 0, 0);
+    }
+    DestroyWindow(key_sink);
+    UnregisterClassW(L"LumbrelleTestKeySink", window_class.hInstance);
+    return 0;
+}
+
+HANDLE typing_thread = nullptr;
+
+// Past the poll's delay but before activation changes count, so handing the
+// foreground to the other window ends nothing by itself.
+void CALLBACK start_typing(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    fullscreen_surfaces_seen = display_surface_count;
+    if (display_surface_count >= 1) {
+        typing_thread = CreateThread(nullptr, 0, type_into_another_window, display_surfaces[0].window, 0, nullptr);
+    }
+}
+
+}  // namespace
+
+TEST_F(HostFullscreen, a_key_typed_into_another_window_ends_the_run_through_the_key_poll) {
+    sink_saw_key = 0;
+    fallback_close_sent = 0;
+    SetTimer(nullptr, 0, 600, start_typing);
+    EXPECT_EQ(run_fullscreen(), 0);
+    ASSERT_NE(typing_thread, nullptr);
+    WaitForSingleObject(typing_thread, 10000);
+    CloseHandle(typing_thread);
+    typing_thread = nullptr;
+    EXPECT_GE(fullscreen_surfaces_seen, 1);
+    EXPECT_EQ(sink_saw_key, 1) << "the key reached the saver's window, not the other one";
+    EXPECT_EQ(fallback_close_sent, 0) << "the key poll missed the key";
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "host/saver_logic.h"
 #include "world/world.h"
@@ -162,6 +166,80 @@ TEST(HostFramePacing, the_wait_is_the_rest_of_the_frame_truncated_and_at_least_1
     EXPECT_EQ(frame_wait_ms(1.0), 1u);
 }
 
+TEST(HostFramePacing, the_wait_stays_between_1_ms_and_one_frame_for_any_elapsed_time) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double elapsed;
+        uint32_t wait;
+    } cases[] = {
+        {-1e300, 33u}, {-inf, 33u}, {-4.4e6, 33u}, {-1.0, 33u}, {-1e-9, 33u},
+        {std::nan(""), 1u}, {inf, 1u}, {1e300, 1u}, {1.0 / 30.0, 1u}, {0.0, 33u},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame_wait_ms(c.elapsed), c.wait) << c.elapsed;
+    }
+}
+
+TEST(HostFramePacing, a_wait_never_ends_before_the_frame_is_due) {
+    // One wake-up per frame: the wait covers the whole time to the next frame.
+    for (int us = 0; us < 40000; us += 7) {
+        const double elapsed = us * 1e-6;
+        if (frame_is_due(elapsed)) continue;
+        const uint32_t wait = frame_wait_ms(elapsed);
+        EXPECT_TRUE(frame_is_due(elapsed + wait / 1000.0)) << elapsed;
+    }
+}
+
+// A 5-wide picture of `height` rows, each row filled with its own value.
+static std::vector<uint32_t> picture(std::initializer_list<uint32_t> rows) {
+    std::vector<uint32_t> out;
+    for (uint32_t r : rows) out.insert(out.end(), 5, r);
+    return out;
+}
+
+TEST(HostPresentation, only_the_rows_that_changed_are_shown_again_and_then_remembered) {
+    const struct {
+        std::vector<uint32_t> shown, now;
+        int capacity;
+        std::vector<std::pair<int, int>> runs;
+    } cases[] = {
+        {picture({1, 2, 3, 4}), picture({1, 2, 3, 4}), 8, {}},
+        {picture({1, 2, 3, 4}), picture({9, 2, 3, 4}), 8, {{0, 1}}},
+        {picture({1, 2, 3, 4}), picture({1, 9, 9, 4}), 8, {{1, 3}}},
+        {picture({1, 2, 3, 4}), picture({9, 2, 9, 9}), 8, {{0, 1}, {2, 4}}},
+        {picture({1, 2, 3, 4, 5, 6}), picture({9, 2, 9, 4, 9, 6}), 2, {{0, 1}, {2, 5}}},  // the last run takes the rest
+        {picture({1, 2, 3, 4, 5}), picture({9, 2, 9, 4, 9}), 1, {{0, 5}}},
+        {picture({0, 0, 0}), picture({0, 0, 0x00FFFFFF}), 8, {{2, 3}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> shown = c.shown;
+        const int height = (int)c.now.size() / 5;
+        RowRun runs[MAX_ROW_RUNS] = {};
+        const int count = find_changed_rows(c.now.data(), shown.data(), 5, height, runs, c.capacity);
+        std::vector<std::pair<int, int>> got;
+        for (int i = 0; i < count; ++i) got.emplace_back(runs[i].first, runs[i].end);
+        EXPECT_EQ(got, c.runs);
+        EXPECT_EQ(shown, c.now);  // what is shown now is remembered
+        EXPECT_EQ(find_changed_rows(c.now.data(), shown.data(), 5, height, runs, c.capacity), 0);
+    }
+}
+
+TEST(HostPresentation, a_change_within_a_row_counts_and_bad_arguments_find_nothing) {
+    std::vector<uint32_t> shown = picture({1, 2, 3});
+    std::vector<uint32_t> now = shown;
+    now[9] = 77;  // the last pixel of the second row
+    RowRun runs[MAX_ROW_RUNS];
+    ASSERT_EQ(find_changed_rows(now.data(), shown.data(), 5, 3, runs, MAX_ROW_RUNS), 1);
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].end, 2);
+    now[0] = 5;
+    EXPECT_EQ(find_changed_rows(nullptr, shown.data(), 5, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), nullptr, 5, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), shown.data(), 0, 3, runs, MAX_ROW_RUNS), 0);
+    EXPECT_EQ(find_changed_rows(now.data(), shown.data(), 5, 3, runs, 0), 0);
+    EXPECT_EQ(shown[0], 1u);  // nothing copied by a refused call
+}
+
 TEST(HostFramePacing, weather_is_handed_over_at_the_first_frame_then_every_500_ms) {
     EXPECT_TRUE(weather_handover_due(123456, 0));
     EXPECT_FALSE(weather_handover_due(1499, 1000));
@@ -258,6 +336,88 @@ TEST(HostExitRules, a_key_held_at_the_start_counts_only_after_it_was_seen_releas
     EXPECT_TRUE(poll_key_ends_run(&state, KEY_SPACE, 1));
     // A key not down at the start ends the run the first time it is seen down.
     EXPECT_TRUE(poll_key_ends_run(&state, KEY_A, 1));
+}
+
+TEST(HostKeyPollGate, reads_only_after_new_input_and_at_most_once_per_frame) {
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, 5000);
+    // Input time, tick now, frame, read? Several passes of the loop fall in one frame.
+    const struct {
+        uint32_t input_time;
+        uint32_t tick;
+        uint64_t frame;
+        int reads;
+    } passes[] = {
+        {5000, 6000, 1, 0}, {5000, 6010, 1, 0}, {5000, 6040, 2, 0},  // nothing pressed: never a read
+        {5900, 6050, 2, 1}, {5900, 6060, 2, 0}, {5900, 6080, 3, 0},  // input: one read, then quiet
+        {6100, 6101, 3, 1}, {6110, 6111, 3, 0}, {6110, 6130, 3, 0},  // more input in a frame already read...
+        {6110, 6250, 4, 1}, {6110, 6260, 4, 0}, {6110, 6290, 5, 0},  // ...is read at the next frame
+        {5000, 9000, 6, 1},                                          // any change counts, even a wrap-around
+    };
+    for (const auto& p : passes) {
+        EXPECT_EQ(key_poll_gate_reads(&gate, 1, p.input_time, p.tick, p.frame), p.reads)
+            << "input " << p.input_time << " tick " << p.tick << " frame " << p.frame;
+    }
+}
+
+TEST(HostKeyPollGate, right_after_input_the_keys_are_read_every_frame_for_a_coarse_input_clock) {
+    // Two inputs in one tick of a coarse clock carry the same time: the second
+    // would never move it, so the keys are read each frame while input is recent.
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, 1000);
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1020, 1));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 1030, 1));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1050, 2));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 1016, 1016 + KEY_POLL_SETTLE_MS, 3));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 1016 + KEY_POLL_SETTLE_MS + 1, 4));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 1016, 60000, 5));
+}
+
+TEST(HostKeyPollGate, without_an_input_time_the_keys_are_read_once_per_frame) {
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 0, 0);
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 5000, 1));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 0, 0, 5010, 1));
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 0, 0, 5040, 2));
+    // Once the system tells the time again, the first answer is a change.
+    EXPECT_TRUE(key_poll_gate_reads(&gate, 1, 777, 5080, 3));
+    EXPECT_FALSE(key_poll_gate_reads(&gate, 1, 777, 5120, 4));
+}
+
+TEST(HostKeyPollGate, a_gated_poll_still_ends_the_run_on_a_key_pressed_after_the_start) {
+    // A keyboard whose keys change only with input, read through the gate as
+    // the frame loop does: four passes a frame, 33 ms a frame.
+    uint8_t keys[256] = {};
+    uint32_t input_time = 100;
+    keys[16] = 1;  // shift held when the run began
+    ExitState state;
+    init_exit_state(&state, 0, 0);
+    for (int key = 1; key <= 254; ++key) state.key_snapshot[key] = keys[key];
+    KeyPollGate gate;
+    init_key_poll_gate(&gate, 1, input_time);
+    int reads = 0;
+    uint64_t frame = 1;
+    auto poll = [&]() {
+        const uint32_t tick = 1000 + (uint32_t)frame * 33;
+        if (!key_poll_gate_reads(&gate, 1, input_time, tick, frame)) return 0;
+        ++reads;
+        for (int key = 1; key <= 254; ++key) {
+            if (poll_key_ends_run(&state, key, keys[key])) return 1;
+        }
+        return 0;
+    };
+    for (; frame < 50; ++frame) {
+        for (int pass = 0; pass < 4; ++pass) ASSERT_FALSE(poll());
+        if (frame == 10 || frame == 20) {
+            keys[frame == 10 ? 16 : 20] = frame == 10 ? 0 : 1;  // shift let go; then caps lock
+            input_time = 1000 + (uint32_t)frame * 33 + 5;
+        }
+    }
+    EXPECT_GE(reads, 2);
+    EXPECT_LE(reads, 2 * (1 + KEY_POLL_SETTLE_MS / 33 + 1));  // a few frames after each input, no more
+    keys[16] = 1;  // shift again, now seen up since the start
+    input_time = 1000 + (uint32_t)frame * 33 + 5;
+    EXPECT_TRUE(poll());
 }
 
 TEST(HostExitRules, the_lock_keys_never_end_the_run_through_the_poll) {

@@ -41,6 +41,7 @@ struct FakeHost {
     const char* primary_reply = nullptr;  // nullptr: the request fails
     const char* fallback_reply = nullptr;
     const char* forecast_reply = nullptr;
+    int fill_whole_buffer = 0;            // the reply, then filler up to the last byte, no NUL
     int start_worker_result = 1;
     int start_worker_calls = 0;
     std::vector<Request> requests;
@@ -85,6 +86,11 @@ int fake_fetch(const char* url, char* buffer, int capacity)
     int length = (int)strlen(reply);
     if (length >= capacity) {
         return -1;
+    }
+    if (fake->fill_whole_buffer) {
+        memcpy(buffer, reply, (size_t)length);
+        memset(buffer + length, ' ', (size_t)(capacity - length));
+        return capacity;
     }
     memcpy(buffer, reply, (size_t)length + 1);
     return length;
@@ -362,3 +368,21 @@ TEST(WeatherForecastUrl, whole_url_or_nothing)
 }
 
 }  // namespace
+
+TEST_F(WeatherWorkerSchedule, a_fetch_that_fills_the_whole_buffer_is_ended_before_it_is_read)
+{
+    host.primary_reply = PRIMARY_REPLY;
+    host.forecast_reply = FORECAST_REPLY;
+    host.fill_whole_buffer = 1;
+    // The readers search the text; unended, they would run on past the buffer.
+    service->location_reply[WEATHER_REPLY_CAPACITY - 1] = 'x';
+    service->forecast_reply[WEATHER_REPLY_CAPACITY - 1] = 'x';
+    run_until(START + 1000);
+    ASSERT_EQ(times_of(FORECAST).size(), 1u);
+    EXPECT_EQ(service->location_reply[WEATHER_REPLY_CAPACITY - 1], '\0');
+    EXPECT_EQ(service->forecast_reply[WEATHER_REPLY_CAPACITY - 1], '\0');
+    WeatherSnapshot snapshot;
+    ASSERT_EQ(read_weather_snapshot(service.get(), &FAKE_PLATFORM, &snapshot), 1);
+    EXPECT_FLOAT_EQ(snapshot.temperature_c, 21.5f);
+    EXPECT_EQ(std::string(snapshot.country_code), "CH");
+}

@@ -3,7 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "world/environment.h"
 #include "world/hero.h"
@@ -33,6 +35,21 @@ TEST(ControlApi, fast_forward_runs_whole_thirtieths_until_the_time_is_used) {
     world_fast_forward(w.get(), std::numeric_limits<double>::infinity());
     world_fast_forward(w.get(), std::nan(""));
     EXPECT_EQ(w->total_time, mid);
+}
+
+TEST(ControlApi, fast_forward_past_a_year_returns_at_once_and_changes_nothing) {
+    WorldPtr w = make_world();
+    world_fast_forward(w.get(), 2.0);
+    std::vector<unsigned char> before(sizeof(World));
+    std::memcpy(before.data(), w.get(), sizeof(World));
+    // Past the bound the loop would run for hours; from about 5.6e14 s on a
+    // thirtieth no longer changes the remaining time, and it would never end.
+    for (double seconds : {FAST_FORWARD_MAX_SECONDS * (1.0 + 1e-12), 1e8, 5.6e14, 1e300,
+                           std::numeric_limits<double>::max()}) {
+        world_fast_forward(w.get(), seconds);
+        ASSERT_EQ(std::memcmp(before.data(), w.get(), sizeof(World)), 0) << seconds;
+    }
+    EXPECT_GE(FAST_FORWARD_MAX_SECONDS, 365.0 * 86400.0);
 }
 
 TEST(ControlApi, unsigned_setters_store_value_plus_one_or_clear) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "art/biome_palettes.h"
 #include "world/environment.h"
@@ -331,6 +332,40 @@ TEST(Seasons, chain_walk_from_the_cursor_equals_a_fresh_walk_from_the_anchor) {
     fresh->season_cursor = fresh->season_anchor;
     EXPECT_EQ(season_of_zone(fresh.get(), anchor + 3), earlier);
     EXPECT_EQ(season_of_zone(fresh.get(), anchor + 150), later);
+}
+
+// The plain chain from the anchor, as the seasons are defined.
+static std::vector<uint32_t> seasons_by_plain_walk(const World* world, int32_t last_zone) {
+    const uint32_t key = hash_key(world->seed, 0x5EA5);
+    std::vector<uint32_t> seasons;
+    uint32_t season = world->season_anchor;
+    for (int32_t z = world->season_anchor_zone; z <= last_zone; ++z) {
+        if (z > world->season_anchor_zone) season = (chain_hash(key, z) % 3u + season + 1u) % 4u;
+        seasons.push_back(season);
+    }
+    return seasons;
+}
+
+TEST(Seasons, asked_in_the_steps_order_over_thousands_of_zones_equal_the_plain_walk) {
+    for (uint32_t seed : {1234u, 0xFFFFFFFFu}) {
+        WorldPtr w = make_world(320, 180, seed);
+        const int32_t anchor = w->season_anchor_zone;
+        const std::vector<uint32_t> plain = seasons_by_plain_walk(w.get(), anchor + 5001);
+        // Each step asks for its zone and then the next one; the hero crosses
+        // a zone every few hundred steps, so each zone is asked many times.
+        for (int32_t z = anchor; z <= anchor + 5000; ++z) {
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                ASSERT_EQ(season_of_zone(w.get(), z), plain[z - anchor]) << seed << " zone " << z;
+                ASSERT_EQ(season_of_zone(w.get(), z + 1), plain[z + 1 - anchor]) << seed << " zone " << z + 1;
+            }
+        }
+        EXPECT_EQ(w->season_cursor_zone, anchor + 5001);  // the look-ahead leaves the cursor one zone on
+        // Jumps back, near the cursor and all the way, then forward again.
+        for (int32_t z : {anchor + 4990, anchor + 2, anchor + 2500, anchor + 1, anchor + 5001, anchor}) {
+            ASSERT_EQ(season_of_zone(w.get(), z), plain[z - anchor]) << seed << " zone " << z;
+        }
+        EXPECT_EQ(season_of_zone(w.get(), anchor - 7), w->season_anchor);
+    }
 }
 
 TEST(Holidays, sky_tints_and_moons_by_holiday) {
