@@ -220,7 +220,8 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const int hr = sample_landscape_height(world, (int)(q * c + half), band.layer, band.min_height,
                                                band.max_height, band.tile_width);
         const float u2 = cell_draw_hashed(y, 2);
-        float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * u2 * u2 +
+        // The square first: (range x u) x u rounds differently now and then.
+        float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * (u2 * u2) +
                     (float)sizes.block_height_min) * s;
         if (cell_draw_hashed(y, 8) < 0.13f) bh *= 1.45f;
         const int t = world->ground_row - hr - (int)bh;

@@ -10,6 +10,7 @@
 #include "render/colour.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"
+#include "world/random.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
@@ -392,6 +393,33 @@ TEST(LandscapeCity, windows_light_only_at_night_and_the_far_band_shows_none_by_d
         return s.size();
     };
     EXPECT_GT(colours_in(mid), colours_in(far)) << "daylight windows mirror the sky on the middle band only";
+}
+
+TEST(LandscapeCity, a_block_is_as_tall_as_its_range_times_the_square_of_its_draw) {
+    // Cells of seed 0x5EED's middle band where (range x u) x u and range x u^2
+    // differ in single precision by enough to move the block's top row.
+    const uint32_t seed = 0x5EED;
+    const uint32_t key = hash_key(seed, 131u + 0xC170u);
+    for (int64_t cell : {408486, 1142427, 1480214}) {
+        Canvas c = band_canvas(40, seed, DAY_SKY);
+        World* w = c.get();
+        w->forced_landscape_type = LANDSCAPE_CITY + 1;
+        const int64_t x0 = 11 * cell;  // the block's left column in band pixels
+        w->camera_x = (double)(x0 - 10) / 0.26 + 1.0;
+        const int64_t offset = (int64_t)floor(w->camera_x * 0.26);
+        draw_band(w, 1);
+        const uint32_t y = chain_hash(key, (int32_t)cell);
+        const float u = cell_draw_hashed(y, 2);
+        float height = 40.0f * (u * u) + 20.0f;
+        if (cell_draw_hashed(y, 8) < 0.13f) height *= 1.45f;
+        const int bw = 10 - (int)(2.0f * cell_draw_hashed(y, 1));
+        const int ground = sample_landscape_height(w, (int)(x0 + bw / 2), 1, 16, 46, 390);
+        const int top = w->ground_row - ground - (int)height;
+        const int column = (int)(x0 - offset);
+        int first = 0;
+        while (first < 180 && c.at(column, first) == SENTINEL) ++first;
+        EXPECT_EQ(first, top) << "cell " << cell;
+    }
 }
 
 TEST(LandscapeVillage, houses_light_their_windows_at_night_from_the_middle_band_on) {
