@@ -258,7 +258,7 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
 }
 
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
-                          uint32_t tint, int is_far_layer) {
+                          uint32_t tint, int snow_caps) {
     if (!world || !world->pixels || layer > 2) return;
     if (!band_can_show(world, min_height, max_height)) return;
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
@@ -299,7 +299,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const uint32_t rock = scale_rgb(MESA_ROCK, 1.0f - 0.65f * night);
     uint32_t crop_targets[4];
     for (int i = 0; i < 4; ++i) crop_targets[i] = scale_rgb(crop_colours[i], 1.0f - 0.6f * night);
-    const bool snow_possible = is_far_layer && palette.snow_cover > 0.5f;
+    const bool snow_possible = snow_caps && palette.snow_cover > 0.5f;
     const float snow_line = (float)min_height + 0.55f * (float)((int64_t)max_height - min_height);
     const uint32_t crop_key = hash_key(world->seed, 0xF1E1u);
     const int width = world->width, height = world->height;
