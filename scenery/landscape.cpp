@@ -209,7 +209,9 @@ template <class Noise>
 int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
                  Landscape neighbour, Noise& noise) {
     const int m = profile_at(world, x, layer, lo, hi, own, noise);
-    if (neighbour == own) return m & ~1;
+    // From 14 % of the tile width inwards the neighbour weighs nothing, and
+    // m x 1 + 0 x other is m again: its profile is not asked for.
+    if (neighbour == own || own_weight == 1.0f) return m & ~1;
     const int other = profile_at(world, x, layer, lo, hi, neighbour, noise);
     return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
 }
@@ -376,8 +378,11 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
         const int64_t rows = end - first;
         int64_t k = 0;
         for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
-        if (crop) {
-            for (; k < rows && e <= CROP_STRIPE_DEPTH; ++k, ++e, p += width) *p = ((e / 2) & 1) ? crop_dark : crop_light;
+        if (crop && e <= CROP_STRIPE_DEPTH) {
+            // Pairs of rows, crop light first, down to the stripe depth.
+            const uint32_t stripe[2] = {crop_light, crop_dark};
+            const int64_t stripe_end = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e);
+            for (; k < stripe_end; ++k, ++e, p += width) *p = stripe[(e >> 1) & 1];
         } else if (strata) {
             // Two dark rows in every seven, counted from the top edge.
             for (int64_t phase = e % 7; k < rows; ++k, p += width) {
