@@ -103,6 +103,24 @@ enum ProfileOctave {
     OCTAVE_COUNT
 };
 
+// Each octave's key salt and lattice spacing, cell + cell_per_layer x layer px.
+struct OctaveSpec {
+    uint32_t salt;
+    int cell;
+    int cell_per_layer;
+};
+
+constexpr OctaveSpec octave_specs[OCTAVE_COUNT] = {
+    {0, 60, 20}, {7, 23, 0}, {13, 9, 0},   // mountains
+    {0x5100, 84, 30}, {0x5109, 31, 10},    // forest, pine forest, farmland
+    {0x5100, 120, 40}, {0x5109, 41, 0},    // city, village
+    {0x511F, 46, 16}, {0x5105, 30, 0},     // mesa
+};
+
+float octave_cell(ProfileOctave slot, unsigned layer) {
+    return (float)(octave_specs[slot].cell + octave_specs[slot].cell_per_layer * (int64_t)layer);
+}
+
 // The three peaks nearest a peak cell: their positions and heights.
 struct PeakCells {
     float position[3];
@@ -122,8 +140,13 @@ PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float ra
 
 // Noise asked afresh at every call: for single samples at any x.
 struct DirectNoise {
-    float octave(ProfileOctave, uint32_t key, float x, float cell) { return value_noise(key, x, cell); }
-    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+    uint32_t seed;
+    unsigned layer;
+
+    float octave(ProfileOctave slot, float x) const {
+        return value_noise(profile_key(seed, layer, octave_specs[slot].salt), x, octave_cell(slot, layer));
+    }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) const {
         return find_peak_cells(key, c, e, lo, range);
     }
 };
@@ -136,14 +159,13 @@ struct SweptNoise {
     int64_t peak_cell = 0;
     PeakCells peak_cells{};
 
-    float octave(ProfileOctave slot, uint32_t key, float x, float cell) {
-        ValueNoiseSweep& s = sweeps[slot];
-        if (!s.primed) {
-            s.key = key;
-            s.cell = cell;
+    SweptNoise(uint32_t seed, unsigned layer) {
+        for (int k = 0; k < OCTAVE_COUNT; ++k) {
+            sweeps[k].key = profile_key(seed, layer, octave_specs[k].salt);
+            sweeps[k].cell = octave_cell((ProfileOctave)k, layer);
         }
-        return sweep_value_noise(&s, x);
     }
+    float octave(ProfileOctave slot, float x) { return sweep_value_noise(&sweeps[slot], x); }
     PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
         if (!peaks_ready || c != peak_cell) {
             peak_cells = find_peak_cells(key, c, e, lo, range);
@@ -158,22 +180,20 @@ struct SweptNoise {
 template <class Noise>
 int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
-    const uint32_t seed = world->seed;
     const float fx = (float)x;
     const float lo = (float)min_height;
     const float range = (float)((int64_t)max_height - min_height);
     if (type == LANDSCAPE_MOUNTAINS) {
-        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, profile_key(seed, layer, 0), fx,
-                                        (float)(20 * (int64_t)layer + 60)) +
-                   0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, profile_key(seed, layer, 7), fx, 23.0f) +
-                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, profile_key(seed, layer, 13), fx, 9.0f)) *
+        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, fx) + 0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, fx) +
+                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, fx)) *
                       range +
                   lo;
         const float p = world->palette.peak_sharpness;
         if (p > 0.01f) {
             // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
             const int64_t e = 10 * (int64_t)layer + 56;
-            const PeakCells cells = noise.peaks(profile_key(seed, layer, 99), floor_div64(x, e), e, lo, range);
+            const PeakCells cells =
+                noise.peaks(profile_key(world->seed, layer, 99), floor_div64(x, e), e, lo, range);
             float peaks = 0.0f;
             for (int k = 0; k < 3; ++k)
                 peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
@@ -186,20 +206,13 @@ int profile_at(World* world, int x, unsigned layer, int min_height, int max_heig
     const float hi2 = (float)max_height * scale;
     float m;
     if (type == LANDSCAPE_CITY || type == LANDSCAPE_VILLAGE) {
-        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, profile_key(seed, layer, 0x5100), fx,
-                                 (float)(40 * (int64_t)layer + 120)) +
-            0.20f * noise.octave(OCTAVE_FLAT_FINE, profile_key(seed, layer, 0x5109), fx, 41.0f);
+        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, fx) + 0.20f * noise.octave(OCTAVE_FLAT_FINE, fx);
     } else if (type == LANDSCAPE_MESA) {
         // The first octave falls into four terraces: 0, 1/3, 2/3 and 1.
-        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, profile_key(seed, layer, 0x511F),
-                                                                 fx, (float)(16 * (int64_t)layer + 46)));
-        m = 0.80f * terrace / 3.0f +
-            0.20f * noise.octave(OCTAVE_MESA_FINE, profile_key(seed, layer, 0x5105), fx, 30.0f);
+        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, fx));
+        m = 0.80f * terrace / 3.0f + 0.20f * noise.octave(OCTAVE_MESA_FINE, fx);
     } else {
-        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, profile_key(seed, layer, 0x5100), fx,
-                                 (float)(30 * (int64_t)layer + 84)) +
-            0.32f * noise.octave(OCTAVE_ROLLING_FINE, profile_key(seed, layer, 0x5109), fx,
-                                 (float)(10 * (int64_t)layer + 31));
+        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, fx) + 0.32f * noise.octave(OCTAVE_ROLLING_FINE, fx);
     }
     return even_height(lo2 + (hi2 - lo2) * m);
 }
@@ -244,7 +257,7 @@ Landscape pick_landscape_type(World* world, int tile) {
 }
 
 int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type) {
-    DirectNoise noise;
+    DirectNoise noise{world->seed, layer};
     return profile_at(world, x, layer, min_height, max_height, type, noise);
 }
 
@@ -254,7 +267,7 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
     const int h = (int)((int64_t)x - (int64_t)tile * tile_width);
     const Landscape own = pick_landscape_type(world, tile);
     const Landscape neighbour = pick_landscape_type(world, neighbour_tile(tile, h, tile_width));
-    DirectNoise noise;
+    DirectNoise noise{world->seed, layer};
     return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour,
                         noise);
 }
@@ -308,7 +321,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const int64_t row_shift = world->view_offset_y;
 
     // The columns walk through the tiles; each tile's type is asked once.
-    SweptNoise noise;
+    SweptNoise noise(world->seed, layer);
     bool look_ready = false, snowy = false, crop = false, strata = false, crop_strip_ready = false;
     Landscape look_own = LANDSCAPE_MOUNTAINS, look_neighbour = LANDSCAPE_MOUNTAINS;
     float look_weight = 0.0f;

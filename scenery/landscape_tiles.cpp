@@ -217,6 +217,9 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const int bw = q - 1 - (int)(2.0f * cell_draw_hashed(y, 1));
         const int half = bw / 2;
         const int x0 = (int)(q * c - band.offset), x1 = x0 + bw;
+        // Everything a block draws, roof and windows included, lies in its
+        // columns [x0, x1): a block in the margin beside the view shows nothing.
+        if (x1 <= 0 || x0 >= world->width) continue;
         const int hr = sample_landscape_height(world, (int)(q * c + half), band.layer, band.min_height,
                                                band.max_height, band.tile_width);
         const float u2 = cell_draw_hashed(y, 2);
