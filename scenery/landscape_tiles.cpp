@@ -257,7 +257,8 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
                 break;
         }
         const int foot = world->ground_row - hr + 5;
-        fill_span(world, x0, x1 - 1, t, foot, o);
+        // The body between its lit left and shaded right edge columns.
+        fill_span(world, x0 + 1, x1 - 2, t, foot, o);
         fill_span(world, x0, x0, t, foot, lighten(o, 0.07f));
         fill_span(world, x1 - 1, x1 - 1, t, foot, scale_rgb(o, 0.88f));
 
