@@ -176,31 +176,35 @@ struct SweptNoise {
     }
 };
 
+// The mountains' outline at x: three octaves, jagged peaks mixed in by the
+// palette's peak sharpness.
+template <class Noise>
+int mountain_profile(World* world, int x, unsigned layer, float lo, float range, Noise& noise) {
+    const float fx = (float)x;
+    float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, fx) + 0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, fx) +
+               0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, fx)) *
+                  range +
+              lo;
+    const float p = world->palette.peak_sharpness;
+    if (p > 0.01f) {
+        // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
+        const int64_t e = 10 * (int64_t)layer + 56;
+        const PeakCells cells = noise.peaks(profile_key(world->seed, layer, 99), floor_div64(x, e), e, lo, range);
+        float peaks = 0.0f;
+        for (int k = 0; k < 3; ++k) peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
+        g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
+    }
+    return even_height(g);
+}
+
 // One type's outline at x, its octaves drawn from `noise`.
 template <class Noise>
 int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
-    const float fx = (float)x;
     const float lo = (float)min_height;
-    const float range = (float)((int64_t)max_height - min_height);
-    if (type == LANDSCAPE_MOUNTAINS) {
-        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, fx) + 0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, fx) +
-                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, fx)) *
-                      range +
-                  lo;
-        const float p = world->palette.peak_sharpness;
-        if (p > 0.01f) {
-            // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
-            const int64_t e = 10 * (int64_t)layer + 56;
-            const PeakCells cells =
-                noise.peaks(profile_key(world->seed, layer, 99), floor_div64(x, e), e, lo, range);
-            float peaks = 0.0f;
-            for (int k = 0; k < 3; ++k)
-                peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
-            g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
-        }
-        return even_height(g);
-    }
+    if (type == LANDSCAPE_MOUNTAINS)
+        return mountain_profile(world, x, layer, lo, (float)((int64_t)max_height - min_height), noise);
+    const float fx = (float)x;
     const float scale = landscape_type_scale[type];
     const float lo2 = lo * scale;
     const float hi2 = (float)max_height * scale;
