@@ -1,6 +1,7 @@
 // The landscape bands: tile types, outlines, the ground fill and its band objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <set>
@@ -197,6 +198,45 @@ TEST(LandscapeGround, mountains_fill_exactly_the_sampled_height_in_the_tint) {
         expect_fill_run(c, s, z, "mountain");
         for (int r = w->ground_row - z; r < w->ground_row; ++r) ASSERT_EQ(c.at(s, r), TINT);
     }
+}
+
+TEST(LandscapeGround, the_fill_follows_the_sampled_outline_across_a_border_between_types) {
+    // Far-band mountains beside far-band forest: neither draws objects there,
+    // so every column shows the ground fill alone, which walks the columns in
+    // order and must agree with the outline sampled one x at a time.
+    int found = 0;
+    for (uint32_t seed = 1; seed < 200 && found < 3; ++seed) {
+        World probe{};
+        probe.seed = seed;
+        for (int tile = -40; tile < 40; ++tile) {
+            if (pick_landscape_type(&probe, tile) != LANDSCAPE_MOUNTAINS ||
+                pick_landscape_type(&probe, tile + 1) != LANDSCAPE_FOREST)
+                continue;
+            Canvas c = band_canvas(100, seed, DAY_SKY);
+            World* w = c.get();
+            w->palette.peak_sharpness = 0.8f;
+            const int offset = (tile + 1) * 150 - 50;  // the border mid-view
+            w->camera_x = (offset + 0.5) / 0.10;
+            draw_band(w, 0);
+            for (int s = 0; s < 100; ++s) {
+                // The outline rule: the own profile, eased toward the neighbour's
+                // within 14 % of the tile width of the border.
+                const int x = offset + s, own_tile = x >= (tile + 1) * 150 ? tile + 1 : tile;
+                const int h = x - own_tile * 150, d = std::min(h, 149 - h);
+                const Landscape own = pick_landscape_type(w, own_tile);
+                const Landscape other = pick_landscape_type(w, h >= 75 ? own_tile + 1 : own_tile - 1);
+                const float a = std::min(1.0f, (float)d / (0.14f * 150.0f));
+                const float r = a * a * (3.0f - 2.0f * a) * 0.5f + 0.5f;
+                const float m = (float)sample_landscape_profile(w, x, 0, 26, 72, own);
+                const int z = other == own ? (int)m
+                                           : (int)(m * r + (1.0f - r) * (float)sample_landscape_profile(w, x, 0, 26, 72, other)) & ~1;
+                expect_fill_run(c, s, z, "border");
+            }
+            ++found;
+            break;
+        }
+    }
+    EXPECT_EQ(found, 3);
 }
 
 TEST(LandscapeGround, far_mountains_carry_snow_caps_above_the_snow_line_when_snowy) {
