@@ -103,6 +103,24 @@ enum ProfileOctave {
     OCTAVE_COUNT
 };
 
+// Each octave's key salt and lattice spacing, cell + cell_per_layer x layer px.
+struct OctaveSpec {
+    uint32_t salt;
+    int cell;
+    int cell_per_layer;
+};
+
+constexpr OctaveSpec octave_specs[OCTAVE_COUNT] = {
+    {0, 60, 20}, {7, 23, 0}, {13, 9, 0},   // mountains
+    {0x5100, 84, 30}, {0x5109, 31, 10},    // forest, pine forest, farmland
+    {0x5100, 120, 40}, {0x5109, 41, 0},    // city, village
+    {0x511F, 46, 16}, {0x5105, 30, 0},     // mesa
+};
+
+float octave_cell(ProfileOctave slot, unsigned layer) {
+    return (float)(octave_specs[slot].cell + octave_specs[slot].cell_per_layer * (int64_t)layer);
+}
+
 // The three peaks nearest a peak cell: their positions and heights.
 struct PeakCells {
     float position[3];
@@ -122,8 +140,13 @@ PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float ra
 
 // Noise asked afresh at every call: for single samples at any x.
 struct DirectNoise {
-    float octave(ProfileOctave, uint32_t key, float x, float cell) { return value_noise(key, x, cell); }
-    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
+    uint32_t seed;
+    unsigned layer;
+
+    float octave(ProfileOctave slot, float x) const {
+        return value_noise(profile_key(seed, layer, octave_specs[slot].salt), x, octave_cell(slot, layer));
+    }
+    PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) const {
         return find_peak_cells(key, c, e, lo, range);
     }
 };
@@ -136,14 +159,13 @@ struct SweptNoise {
     int64_t peak_cell = 0;
     PeakCells peak_cells{};
 
-    float octave(ProfileOctave slot, uint32_t key, float x, float cell) {
-        ValueNoiseSweep& s = sweeps[slot];
-        if (!s.primed) {
-            s.key = key;
-            s.cell = cell;
+    SweptNoise(uint32_t seed, unsigned layer) {
+        for (int k = 0; k < OCTAVE_COUNT; ++k) {
+            sweeps[k].key = profile_key(seed, layer, octave_specs[k].salt);
+            sweeps[k].cell = octave_cell((ProfileOctave)k, layer);
         }
-        return sweep_value_noise(&s, x);
     }
+    float octave(ProfileOctave slot, float x) { return sweep_value_noise(&sweeps[slot], x); }
     PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
         if (!peaks_ready || c != peak_cell) {
             peak_cells = find_peak_cells(key, c, e, lo, range);
@@ -154,52 +176,47 @@ struct SweptNoise {
     }
 };
 
+// The mountains' outline at x: three octaves, jagged peaks mixed in by the
+// palette's peak sharpness.
+template <class Noise>
+int mountain_profile(World* world, int x, unsigned layer, float lo, float range, Noise& noise) {
+    const float fx = (float)x;
+    float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, fx) + 0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, fx) +
+               0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, fx)) *
+                  range +
+              lo;
+    const float p = world->palette.peak_sharpness;
+    if (p > 0.01f) {
+        // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
+        const int64_t e = 10 * (int64_t)layer + 56;
+        const PeakCells cells = noise.peaks(profile_key(world->seed, layer, 99), floor_div64(x, e), e, lo, range);
+        float peaks = 0.0f;
+        for (int k = 0; k < 3; ++k) peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
+        g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
+    }
+    return even_height(g);
+}
+
 // One type's outline at x, its octaves drawn from `noise`.
 template <class Noise>
 int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
-    const uint32_t seed = world->seed;
-    const float fx = (float)x;
     const float lo = (float)min_height;
-    const float range = (float)((int64_t)max_height - min_height);
-    if (type == LANDSCAPE_MOUNTAINS) {
-        float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, profile_key(seed, layer, 0), fx,
-                                        (float)(20 * (int64_t)layer + 60)) +
-                   0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, profile_key(seed, layer, 7), fx, 23.0f) +
-                   0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, profile_key(seed, layer, 13), fx, 9.0f)) *
-                      range +
-                  lo;
-        const float p = world->palette.peak_sharpness;
-        if (p > 0.01f) {
-            // Jagged peaks: a tent of slope 0.85 on each of the three nearest peak cells.
-            const int64_t e = 10 * (int64_t)layer + 56;
-            const PeakCells cells = noise.peaks(profile_key(seed, layer, 99), floor_div64(x, e), e, lo, range);
-            float peaks = 0.0f;
-            for (int k = 0; k < 3; ++k)
-                peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
-            g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
-        }
-        return even_height(g);
-    }
+    if (type == LANDSCAPE_MOUNTAINS)
+        return mountain_profile(world, x, layer, lo, (float)((int64_t)max_height - min_height), noise);
+    const float fx = (float)x;
     const float scale = landscape_type_scale[type];
     const float lo2 = lo * scale;
     const float hi2 = (float)max_height * scale;
     float m;
     if (type == LANDSCAPE_CITY || type == LANDSCAPE_VILLAGE) {
-        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, profile_key(seed, layer, 0x5100), fx,
-                                 (float)(40 * (int64_t)layer + 120)) +
-            0.20f * noise.octave(OCTAVE_FLAT_FINE, profile_key(seed, layer, 0x5109), fx, 41.0f);
+        m = 0.80f * noise.octave(OCTAVE_FLAT_BROAD, fx) + 0.20f * noise.octave(OCTAVE_FLAT_FINE, fx);
     } else if (type == LANDSCAPE_MESA) {
         // The first octave falls into four terraces: 0, 1/3, 2/3 and 1.
-        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, profile_key(seed, layer, 0x511F),
-                                                                 fx, (float)(16 * (int64_t)layer + 46)));
-        m = 0.80f * terrace / 3.0f +
-            0.20f * noise.octave(OCTAVE_MESA_FINE, profile_key(seed, layer, 0x5105), fx, 30.0f);
+        const float terrace = (float)(int)(3.99f * noise.octave(OCTAVE_MESA_TERRACE, fx));
+        m = 0.80f * terrace / 3.0f + 0.20f * noise.octave(OCTAVE_MESA_FINE, fx);
     } else {
-        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, profile_key(seed, layer, 0x5100), fx,
-                                 (float)(30 * (int64_t)layer + 84)) +
-            0.32f * noise.octave(OCTAVE_ROLLING_FINE, profile_key(seed, layer, 0x5109), fx,
-                                 (float)(10 * (int64_t)layer + 31));
+        m = 0.68f * noise.octave(OCTAVE_ROLLING_BROAD, fx) + 0.32f * noise.octave(OCTAVE_ROLLING_FINE, fx);
     }
     return even_height(lo2 + (hi2 - lo2) * m);
 }
@@ -209,7 +226,9 @@ template <class Noise>
 int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
                  Landscape neighbour, Noise& noise) {
     const int m = profile_at(world, x, layer, lo, hi, own, noise);
-    if (neighbour == own) return m & ~1;
+    // From 14 % of the tile width inwards the neighbour weighs nothing, and
+    // m x 1 + 0 x other is m again: its profile is not asked for.
+    if (neighbour == own || own_weight == 1.0f) return m & ~1;
     const int other = profile_at(world, x, layer, lo, hi, neighbour, noise);
     return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
 }
@@ -242,7 +261,7 @@ Landscape pick_landscape_type(World* world, int tile) {
 }
 
 int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type) {
-    DirectNoise noise;
+    DirectNoise noise{world->seed, layer};
     return profile_at(world, x, layer, min_height, max_height, type, noise);
 }
 
@@ -252,13 +271,13 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
     const int h = (int)((int64_t)x - (int64_t)tile * tile_width);
     const Landscape own = pick_landscape_type(world, tile);
     const Landscape neighbour = pick_landscape_type(world, neighbour_tile(tile, h, tile_width));
-    DirectNoise noise;
+    DirectNoise noise{world->seed, layer};
     return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour,
                         noise);
 }
 
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
-                          uint32_t tint, int is_far_layer) {
+                          uint32_t tint, int snow_caps) {
     if (!world || !world->pixels || layer > 2) return;
     if (!band_can_show(world, min_height, max_height)) return;
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
@@ -299,14 +318,14 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const uint32_t rock = scale_rgb(MESA_ROCK, 1.0f - 0.65f * night);
     uint32_t crop_targets[4];
     for (int i = 0; i < 4; ++i) crop_targets[i] = scale_rgb(crop_colours[i], 1.0f - 0.6f * night);
-    const bool snow_possible = is_far_layer && palette.snow_cover > 0.5f;
+    const bool snow_possible = snow_caps && palette.snow_cover > 0.5f;
     const float snow_line = (float)min_height + 0.55f * (float)((int64_t)max_height - min_height);
     const uint32_t crop_key = hash_key(world->seed, 0xF1E1u);
     const int width = world->width, height = world->height;
     const int64_t row_shift = world->view_offset_y;
 
     // The columns walk through the tiles; each tile's type is asked once.
-    SweptNoise noise;
+    SweptNoise noise(world->seed, layer);
     bool look_ready = false, snowy = false, crop = false, strata = false, crop_strip_ready = false;
     Landscape look_own = LANDSCAPE_MOUNTAINS, look_neighbour = LANDSCAPE_MOUNTAINS;
     float look_weight = 0.0f;
@@ -376,8 +395,11 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
         const int64_t rows = end - first;
         int64_t k = 0;
         for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
-        if (crop) {
-            for (; k < rows && e <= CROP_STRIPE_DEPTH; ++k, ++e, p += width) *p = ((e / 2) & 1) ? crop_dark : crop_light;
+        if (crop && e <= CROP_STRIPE_DEPTH) {
+            // Pairs of rows, crop light first, down to the stripe depth.
+            const uint32_t stripe[2] = {crop_light, crop_dark};
+            const int64_t stripe_end = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e);
+            for (; k < stripe_end; ++k, ++e, p += width) *p = stripe[(e >> 1) & 1];
         } else if (strata) {
             // Two dark rows in every seven, counted from the top edge.
             for (int64_t phase = e % 7; k < rows; ++k, p += width) {

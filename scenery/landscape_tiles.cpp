@@ -217,10 +217,14 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const int bw = q - 1 - (int)(2.0f * cell_draw_hashed(y, 1));
         const int half = bw / 2;
         const int x0 = (int)(q * c - band.offset), x1 = x0 + bw;
+        // Everything a block draws, roof and windows included, lies in its
+        // columns [x0, x1): a block in the margin beside the view shows nothing.
+        if (x1 <= 0 || x0 >= world->width) continue;
         const int hr = sample_landscape_height(world, (int)(q * c + half), band.layer, band.min_height,
                                                band.max_height, band.tile_width);
         const float u2 = cell_draw_hashed(y, 2);
-        float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * u2 * u2 +
+        // The square first: (range x u) x u rounds differently now and then.
+        float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * (u2 * u2) +
                     (float)sizes.block_height_min) * s;
         if (cell_draw_hashed(y, 8) < 0.13f) bh *= 1.45f;
         const int t = world->ground_row - hr - (int)bh;
@@ -253,7 +257,8 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
                 break;
         }
         const int foot = world->ground_row - hr + 5;
-        fill_span(world, x0, x1 - 1, t, foot, o);
+        // The body between its lit left and shaded right edge columns.
+        fill_span(world, x0 + 1, x1 - 2, t, foot, o);
         fill_span(world, x0, x0, t, foot, lighten(o, 0.07f));
         fill_span(world, x1 - 1, x1 - 1, t, foot, scale_rgb(o, 0.88f));
 

@@ -7,9 +7,10 @@
 
 #include "world/world.h"
 
-// One parallax background band between min_height and max_height px above the ground row.
+// One parallax background band between min_height and max_height px above the
+// ground row; snow_caps puts snow on its high mountain columns when the biome is snowy.
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
-                          uint32_t tint, int is_far_layer);
+                          uint32_t tint, int snow_caps);
 // Landmarks of the 1300-px grid: pass 0 their bodies, pass 1 their caption boards.
 void draw_landmarks(World* world, int pass);
 // The cut-away below the ground line across the whole view.

@@ -1,6 +1,7 @@
 // The landscape bands: tile types, outlines, the ground fill and its band objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <set>
@@ -10,6 +11,7 @@
 #include "render/colour.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"
+#include "world/random.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
@@ -196,6 +198,45 @@ TEST(LandscapeGround, mountains_fill_exactly_the_sampled_height_in_the_tint) {
         expect_fill_run(c, s, z, "mountain");
         for (int r = w->ground_row - z; r < w->ground_row; ++r) ASSERT_EQ(c.at(s, r), TINT);
     }
+}
+
+TEST(LandscapeGround, the_fill_follows_the_sampled_outline_across_a_border_between_types) {
+    // Far-band mountains beside far-band forest: neither draws objects there,
+    // so every column shows the ground fill alone, which walks the columns in
+    // order and must agree with the outline sampled one x at a time.
+    int found = 0;
+    for (uint32_t seed = 1; seed < 200 && found < 3; ++seed) {
+        World probe{};
+        probe.seed = seed;
+        for (int tile = -40; tile < 40; ++tile) {
+            if (pick_landscape_type(&probe, tile) != LANDSCAPE_MOUNTAINS ||
+                pick_landscape_type(&probe, tile + 1) != LANDSCAPE_FOREST)
+                continue;
+            Canvas c = band_canvas(100, seed, DAY_SKY);
+            World* w = c.get();
+            w->palette.peak_sharpness = 0.8f;
+            const int offset = (tile + 1) * 150 - 50;  // the border mid-view
+            w->camera_x = (offset + 0.5) / 0.10;
+            draw_band(w, 0);
+            for (int s = 0; s < 100; ++s) {
+                // The outline rule: the own profile, eased toward the neighbour's
+                // within 14 % of the tile width of the border.
+                const int x = offset + s, own_tile = x >= (tile + 1) * 150 ? tile + 1 : tile;
+                const int h = x - own_tile * 150, d = std::min(h, 149 - h);
+                const Landscape own = pick_landscape_type(w, own_tile);
+                const Landscape other = pick_landscape_type(w, h >= 75 ? own_tile + 1 : own_tile - 1);
+                const float a = std::min(1.0f, (float)d / (0.14f * 150.0f));
+                const float r = a * a * (3.0f - 2.0f * a) * 0.5f + 0.5f;
+                const float m = (float)sample_landscape_profile(w, x, 0, 26, 72, own);
+                const int z = other == own ? (int)m
+                                           : (int)(m * r + (1.0f - r) * (float)sample_landscape_profile(w, x, 0, 26, 72, other)) & ~1;
+                expect_fill_run(c, s, z, "border");
+            }
+            ++found;
+            break;
+        }
+    }
+    EXPECT_EQ(found, 3);
 }
 
 TEST(LandscapeGround, far_mountains_carry_snow_caps_above_the_snow_line_when_snowy) {
@@ -392,6 +433,33 @@ TEST(LandscapeCity, windows_light_only_at_night_and_the_far_band_shows_none_by_d
         return s.size();
     };
     EXPECT_GT(colours_in(mid), colours_in(far)) << "daylight windows mirror the sky on the middle band only";
+}
+
+TEST(LandscapeCity, a_block_is_as_tall_as_its_range_times_the_square_of_its_draw) {
+    // Cells of seed 0x5EED's middle band where (range x u) x u and range x u^2
+    // differ in single precision by enough to move the block's top row.
+    const uint32_t seed = 0x5EED;
+    const uint32_t key = hash_key(seed, 131u + 0xC170u);
+    for (int64_t cell : {408486, 1142427, 1480214}) {
+        Canvas c = band_canvas(40, seed, DAY_SKY);
+        World* w = c.get();
+        w->forced_landscape_type = LANDSCAPE_CITY + 1;
+        const int64_t x0 = 11 * cell;  // the block's left column in band pixels
+        w->camera_x = (double)(x0 - 10) / 0.26 + 1.0;
+        const int64_t offset = (int64_t)floor(w->camera_x * 0.26);
+        draw_band(w, 1);
+        const uint32_t y = chain_hash(key, (int32_t)cell);
+        const float u = cell_draw_hashed(y, 2);
+        float height = 40.0f * (u * u) + 20.0f;
+        if (cell_draw_hashed(y, 8) < 0.13f) height *= 1.45f;
+        const int bw = 10 - (int)(2.0f * cell_draw_hashed(y, 1));
+        const int ground = sample_landscape_height(w, (int)(x0 + bw / 2), 1, 16, 46, 390);
+        const int top = w->ground_row - ground - (int)height;
+        const int column = (int)(x0 - offset);
+        int first = 0;
+        while (first < 180 && c.at(column, first) == SENTINEL) ++first;
+        EXPECT_EQ(first, top) << "cell " << cell;
+    }
 }
 
 TEST(LandscapeVillage, houses_light_their_windows_at_night_from_the_middle_band_on) {
