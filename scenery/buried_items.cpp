@@ -204,7 +204,18 @@ static void draw_gravel(World* world, const ItemPlace& at, uint32_t S) {
     plot_pixel(world, at.X - 4, at.row(0), scale_rgb(S, 1.2f));
 }
 
+// Every kind stays within 20 columns and 20 rows of its place: the widest,
+// a fish slab, reaches 15 columns; the tallest, a crystal pocket, 14 rows up.
+static const int64_t BURIED_ITEM_REACH = 20;
+
+bool buried_item_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx) {
+    const int64_t column = x - cx, row = (int64_t)world->ground_row + y;
+    return underground_box_is_off_buffer(world, column - BURIED_ITEM_REACH, column + BURIED_ITEM_REACH,
+                                         row - BURIED_ITEM_REACH, row + BURIED_ITEM_REACH);
+}
+
 void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx) {
+    if (buried_item_is_off_buffer(world, x, y, cx)) return;
     const ItemPlace at = {(int)(x - cx), world->ground_row, y};
     const int w = 10 + (int)(12.0f * hash_unit_salted(h, DRAW_WIDTH));
     const int ht = 6 + (int)(7.0f * hash_unit_salted(h, DRAW_HEIGHT));

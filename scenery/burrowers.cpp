@@ -99,7 +99,18 @@ void draw_mole(World* world, int X, int32_t row, int e, float phase, float t) {
     }
 }
 
+// A mole's tunnel reaches 30 columns behind it and an upright worm of 19
+// segments 22 rows down; 40 either way covers both.
+static const int64_t BURROWER_REACH = 40;
+
+bool burrower_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx) {
+    const int64_t column = x - cx, row = (int64_t)world->ground_row + y;
+    return underground_box_is_off_buffer(world, column - BURROWER_REACH, column + BURROWER_REACH,
+                                         row - BURROWER_REACH, row + BURROWER_REACH);
+}
+
 void draw_burrower(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx) {
+    if (burrower_is_off_buffer(world, x, y, cx)) return;
     const int e = hash_unit_salted(h, 0x92E6A4A8u) < 0.5f ? 1 : -1;
     const float phase = hash_unit_salted(h, 0x18D26F13u) * 6.28f;
     const float t = (float)world->total_time;

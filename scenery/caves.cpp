@@ -109,6 +109,15 @@ static void draw_dripstone(World* world, int X, int32_t anchor, int step, int le
 void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
     const int hw = cave->half_width;
     if (cave->x - cx + hw < -2 || cave->x - cx - hw > (int64_t)world->width + 2) return;
+    // The vault rises at most half_height + 1 rows above the mid line and the
+    // crystals' glow and glint stand at most 10 rows over the floor; the floor
+    // sinks at most floor_depth rows (or 1) below it, the glow 4 rows further.
+    {
+        const int64_t mid = (int64_t)world->ground_row + cave->depth;
+        const int64_t rise = cave->half_height > 0 ? cave->half_height : 0;
+        const int64_t sink = cave->floor_depth > 1 ? cave->floor_depth : 1;
+        if (underground_box_is_off_buffer(world, 0, 0, mid - rise - 12, mid + sink + 5)) return;
+    }
     const BiomePalette& p = world->palette;
     const uint32_t h = cave->raw * HASH_KEY_MULTIPLIER;
     const int32_t g = world->ground_row;

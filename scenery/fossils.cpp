@@ -169,6 +169,13 @@ void draw_fossil(World* world, const FossilSite* fossil, int64_t cx) {
     const BiomePalette& p = world->palette;
     const int kind = fossil->kind;
     if (kind < 0 || kind >= FOSSIL_KIND_COUNT) return;
+    // Horns, skulls and bones reach past the footprint, but by less than 16
+    // columns or rows (the ribcage's skull, 7 columns, the most).
+    const int64_t reach = 16;
+    if (underground_box_is_off_buffer(world, fossil->left - cx - reach, fossil->right - cx + reach,
+                                      (int64_t)world->ground_row + fossil->top - reach,
+                                      (int64_t)world->ground_row + fossil->bottom + reach))
+        return;
     // The centre from the left edge: left + right could overflow far down the road.
     const int X = (int)(fossil->left + fossil_widths[kind] + 2 - cx);
     const int B = world->ground_row + fossil->bottom;

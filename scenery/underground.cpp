@@ -217,7 +217,8 @@ void draw_underground(World* world) {
                 int64_t x;
                 int32_t y;
                 uint32_t h;
-                if (!find_buried_item_site(seed, r, c, &x, &y, &h)) continue;
+                if (!find_buried_item_site(seed, r, c, &x, &y, &h) || buried_item_is_off_buffer(world, x, y, cx))
+                    continue;
                 if (buried_item_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
                     draw_buried_item(world, x, y, h, cx);
             }
@@ -232,7 +233,7 @@ void draw_underground(World* world) {
                 int64_t x;
                 int32_t y;
                 uint32_t h;
-                if (!find_burrower_site(seed, r, c, &x, &y, &h)) continue;
+                if (!find_burrower_site(seed, r, c, &x, &y, &h) || burrower_is_off_buffer(world, x, y, cx)) continue;
                 if (burrower_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
                     draw_burrower(world, x, y, h, cx);
             }

@@ -92,6 +92,18 @@ bool burrower_site_is_clear(const World* world, const CaveSite* caves, int cave_
 
 // --- Painters (cx is the camera column, floor(camera_x)) ---
 
+// Whether the box of buffer columns x0..x1 and world rows y0..y1 (inclusive)
+// lies wholly off the buffer; a painter whose every pixel lies in such a box
+// is skipped before it works anything out.
+inline bool underground_box_is_off_buffer(const World* world, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
+    const int64_t r0 = y0 + world->view_offset_y, r1 = y1 + world->view_offset_y;
+    return x1 < 0 || x0 >= (int64_t)world->width || r1 < 0 || r0 >= (int64_t)world->height;
+}
+// Whether every pixel of the buried item or animal at world column x, depth y
+// lies off the buffer.
+bool buried_item_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx);
+bool burrower_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx);
+
 // One planned cave with its hollow, pool, dripstones, drip and crystals.
 void draw_cave(World* world, const CaveSite* cave, int64_t cx);
 // The buried item of cell hash h at world column x, depth y.
