@@ -29,6 +29,11 @@ static const int32_t ROOT_CELL = 34;
 static int terrain_at(const World* world, int64_t x) {
     return sample_terrain_height(world, (int32_t)(uint32_t)(uint64_t)x);
 }
+// The same along a walk, which keeps the noise cells' hashes between nearby
+// columns; a walk gives exactly the heights of fresh samples.
+static int terrain_along(TerrainWalk* walk, int64_t x) {
+    return walk_terrain_height(walk, (int32_t)(uint32_t)(uint64_t)x);
+}
 
 // A grid row's key: each row of a grid hashes its cells under its own key.
 static uint32_t grid_row_key(int32_t row, uint32_t salt) {
@@ -39,6 +44,7 @@ static int32_t cell_of(int64_t column, int32_t size) { return (int32_t)floor_div
 
 int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CAVES]) {
     const int32_t c0 = cell_of(cx - 60, CAVE_CELL), c1 = cell_of(cx + world->width + 60, CAVE_CELL);
+    TerrainWalk walk = start_terrain_walk(world);
     int count = 0;
     for (int band = 0; band < 2; ++band) {
         const uint32_t salt = band == 0 ? 0xCA7E5u : (0xCA7E5u ^ 0x85EBCA6Bu);
@@ -60,7 +66,7 @@ int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CA
             // out from under lakes and hills.
             bool clear = true;
             for (int64_t col = left; col <= left + 2 * cave.half_width && clear; col += 5)
-                clear = depth - cave.half_height >= 8 - terrain_at(world, col);
+                clear = depth - cave.half_height >= 8 - terrain_along(&walk, col);
             if (!clear) continue;
             cave.x = left + cave.half_width;
             cave.depth = depth;
@@ -75,6 +81,7 @@ int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CA
 int plan_fossils(const World* world, int64_t cx, const CaveSite* caves, int cave_count,
                  FossilSite sites[UNDERGROUND_MAX_FOSSILS]) {
     const int32_t c0 = cell_of(cx - 60, FOSSIL_CELL), c1 = cell_of(cx + world->width + 60, FOSSIL_CELL);
+    TerrainWalk walk = start_terrain_walk(world);
     int count = 0;
     for (int band = 0; band < 2; ++band) {
         const uint32_t key = hash_key(world->seed, band == 0 ? 0xB0E5u : 0x27D45BCAu);
@@ -91,8 +98,8 @@ int plan_fossils(const World* world, int64_t cx, const CaveSite* caves, int cave
             const float bu = hash_unit_salted(h, DRAW_C);
             const int32_t bottom = band == 0 ? 34 + (int32_t)(5.0f * bu) : 82 + (int32_t)(40.0f * bu);
             const int32_t top = bottom - (hh + 2);
-            if (top < 9 - terrain_at(world, x) || top < 9 - terrain_at(world, x - (w + 2)) ||
-                top < 9 - terrain_at(world, x + (w + 2)))
+            if (top < 9 - terrain_along(&walk, x) || top < 9 - terrain_along(&walk, x - (w + 2)) ||
+                top < 9 - terrain_along(&walk, x + (w + 2)))
                 continue;
             const int32_t m = (hh + 2) / 2;
             bool in_cave = false;
@@ -246,11 +253,12 @@ void draw_underground(World* world) {
     if (ground_line - 1 <= -61) return;
     const uint32_t root_key = hash_key(seed, 0x2007u);
     const int32_t c0 = cell_of(cx - 6, ROOT_CELL), c1 = cell_of(cx + width + 6, ROOT_CELL);
+    TerrainWalk walk = start_terrain_walk(world);
     for (int32_t c = c0; c <= c1; ++c) {
         const uint32_t h = spread_chain_hash(root_key, c);
         if (hash_unit_salted(h, DRAW_PRESENCE) > 0.42f) continue;
         const int64_t x = (int64_t)ROOT_CELL * c + (int32_t)(34.0f * hash_unit_salted(h, DRAW_A));
-        const int t = terrain_at(world, x);
+        const int t = terrain_along(&walk, x);
         if (t < 0) continue;  // no root hangs into a lake
         draw_root(world, x, t, h, cx);
     }

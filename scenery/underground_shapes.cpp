@@ -42,6 +42,12 @@ void draw_underground_line(World* world, int x0, int y0, int x1, int y1, uint32_
 void draw_thick_line(World* world, int x0, int y0, int x1, int y1, int thickness, const SkinColours* skin,
                      int knobs) {
     const int t = thickness;
+    // The walk never leaves the box of its two ends; the outline squares reach
+    // one pixel up and left of it and t + 1 down and right, and so do the knobs.
+    if (t >= 0 && underground_box_is_off_buffer(world, (int64_t)(x0 < x1 ? x0 : x1) - 1,
+                                                (int64_t)(x0 < x1 ? x1 : x0) + t + 1,
+                                                (int64_t)(y0 < y1 ? y0 : y1) - 1, (int64_t)(y0 < y1 ? y1 : y0) + t + 1))
+        return;
     walk_underground_line(x0 - 1, y0 - 1, x1 - 1, y1 - 1,
                           [&](int x, int y) { fill_rect(world, x, y, t + 2, t + 2, skin->outline); });
     walk_underground_line(x0, y0, x1, y1, [&](int x, int y) { fill_rect(world, x, y, t, t, skin->body); });
@@ -76,11 +82,19 @@ static bool skin_cell_opaque(char letter) { return letter != '.' && letter != ' 
 
 void draw_skinned_sprite(World* world, const char* const* rows, unsigned row_count, int width, int x, int y,
                          int mirror, const SkinColours* skin) {
+    // Every pixel lies within one cell of the art's box.
+    if (underground_box_is_off_buffer(world, (int64_t)x - 1, (int64_t)x + width, (int64_t)y - 1,
+                                      (int64_t)y + row_count))
+        return;
     // Two passes so the ring of outline never covers a neighbouring letter.
     for (int pass = 0; pass < 2; ++pass) {
         for (unsigned i = 0; i < row_count; ++i) {
             const char* row = rows[i];
             const int py = y + (int)i;
+            // A row paints its own buffer row, and the outline pass the rows either side.
+            if (!underground_row_in_buffer(world, py) &&
+                (pass == 1 || (!underground_row_in_buffer(world, py - 1) && !underground_row_in_buffer(world, py + 1))))
+                continue;
             for (int j = 0; j < width && row[j] != '\0'; ++j) {
                 if (!skin_cell_opaque(row[j])) continue;
                 const int px = mirror == 1 ? x + width - 1 - j : x + j;
@@ -174,10 +188,12 @@ void draw_crystal_prism(World* world, int centre, int base, int height, uint32_t
 }
 
 void draw_crystal_glow(World* world, int cx, int cy, int dy_max, int inner, int strength, uint32_t colour) {
-    for (int dy = -9; dy <= dy_max; ++dy)
-        for (int dx = -9; dx <= 9; ++dx) {
+    for (int dy = -9; dy <= dy_max; ++dy) {
+        if (!underground_row_in_buffer(world, cy + dy)) continue;
+        // Every other pixel only: the halo is dithered, so dx keeps the parity of dy.
+        for (int dx = (dy & 1) == 0 ? -8 : -9; dx <= 9; dx += 2) {
             const int d2 = dx * dx + dy * dy;
-            // Every other pixel only: the halo is dithered.
-            if (d2 > inner && d2 <= 80 && ((dx + dy) & 1) == 0) blend_pixel(world, cx + dx, cy + dy, colour, strength);
+            if (d2 > inner && d2 <= 80) blend_pixel(world, cx + dx, cy + dy, colour, strength);
         }
+    }
 }
