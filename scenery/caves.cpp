@@ -12,6 +12,9 @@
 
 // Column indices of the widest cave (half width 36): 2 x 36 + 1.
 static const int CAVE_MAX_COLUMNS = 73;
+// Rows of the back wall's shade table; a planned cave spans at most 22 rows
+// (a vault of 13 + 1 and a floor of 7 + 1), and a taller one looks its shades up singly.
+static const int CAVE_SHADE_ROWS = 32;
 
 // The vault of one cave: depth of the top and the floor per column index.
 struct CaveProfile {
@@ -60,6 +63,18 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
     // Depths inside the buffer: the column loop below writes pixels directly.
     const int64_t first_visible = -(int64_t)g - world->view_offset_y;
     const int64_t last_visible = first_visible + world->height - 1;
+    // The soil's specks repeat every 16 columns, so the back wall's shade of
+    // each visible row is worked out once per column residue.
+    int32_t highest = profile->top[0], lowest = profile->bot[0];
+    for (int ci = 1; ci <= 2 * hw; ++ci) {
+        highest = profile->top[ci] < highest ? profile->top[ci] : highest;
+        lowest = profile->bot[ci] > lowest ? profile->bot[ci] : lowest;
+    }
+    const int64_t shade_first = highest > first_visible ? highest : first_visible;
+    const int64_t shade_last = lowest < last_visible ? lowest : last_visible;
+    uint8_t shade_rows[16][CAVE_SHADE_ROWS];
+    uint32_t residues_done = 0;  // bit q: shade_rows[q] is filled
+    const bool shade_table = shade_last - shade_first < CAVE_SHADE_ROWS;
     for (int ci = 0; ci <= 2 * hw; ++ci) {
         const int64_t xc = cave->x - hw + ci;
         const int64_t screen = xc - cx;
@@ -71,6 +86,12 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
         // The riser: where the vault steps up from its left neighbour.
         const int32_t riser_end = ci > 0 ? profile->top[ci - 1] : top;
         const int32_t speck_column = (int32_t)(uint32_t)(uint64_t)(xc + 7);
+        const int residue = speck_column & 15;
+        if (shade_table && (residues_done >> residue & 1u) == 0) {
+            for (int64_t r = shade_first; r <= shade_last; ++r)
+                shade_rows[residue][r - shade_first] = (uint8_t)soil_shade(residue, (int)r + 3);
+            residues_done |= 1u << residue;
+        }
         // A glint where 11 r + 5 xc is a multiple of 23, followed row by row.
         int64_t glint_residue = non_negative_mod(11 * r0 + 5 * xc, 23);
         uint32_t* pixel = r0 <= r1 ? world->pixels + (size_t)(r0 - first_visible) * (size_t)world->width + (size_t)screen
@@ -82,7 +103,8 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
             } else {
                 // The soil's specks as they lie seven columns right and three rows down,
                 // so the back wall does not line up with the soil around the cave.
-                const int shade = soil_shade(speck_column, r + 3);
+                const int shade = shade_table ? shade_rows[residue][r - shade_first]
+                                              : soil_shade(speck_column, r + 3);
                 rgb = glint_residue == 0 ? glint[shade] : wall[shade];
             }
             if (r == bot && !edge) rgb = floor_line;  // the floor line wins over the rim

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/underground_art.h"
+#include "render/ground.h"
 #include "render/primitive_canvas.h"
 #include "render/primitives.h"
 #include "scenery/underground.h"
@@ -150,4 +151,13 @@ TEST(UndergroundClipping, the_crystal_halo_blends_exactly_the_even_pixels_of_its
             }
         EXPECT_EQ(fast.pixels, plain.pixels) << c.cx << "," << c.cy << " " << c.dy_max << " " << c.inner;
     }
+}
+
+TEST(UndergroundClipping, the_soil_specks_repeat_every_16_columns_as_the_cave_wall_assumes) {
+    // The back wall of a cave looks its shades up by column & 15.
+    int mismatches = 0;
+    for (int depth = -40; depth <= 300; ++depth)
+        for (int wx : {-2147483647 - 1, -1000003, -17, -1, 0, 5, 31, 99991, 2147483647})
+            mismatches += soil_shade(wx, depth) != soil_shade(wx & 15, depth);
+    EXPECT_EQ(mismatches, 0);
 }
