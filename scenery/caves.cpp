@@ -86,31 +86,36 @@ static void fill_cave_hollow(World* world, const CaveSite* cave, const CaveProfi
         // The riser: where the vault steps up from its left neighbour.
         const int32_t riser_end = ci > 0 ? profile->top[ci - 1] : top;
         const int32_t speck_column = (int32_t)(uint32_t)(uint64_t)(xc + 7);
-        const int residue = speck_column & 15;
-        if (shade_table && (residues_done >> residue & 1u) == 0) {
-            for (int64_t r = shade_first; r <= shade_last; ++r)
-                shade_rows[residue][r - shade_first] = (uint8_t)soil_shade(residue, (int)r + 3);
-            residues_done |= 1u << residue;
-        }
-        // A glint where 11 r + 5 xc is a multiple of 23, followed row by row.
-        int64_t glint_residue = non_negative_mod(11 * r0 + 5 * xc, 23);
-        uint32_t* pixel = r0 <= r1 ? world->pixels + (size_t)(r0 - first_visible) * (size_t)world->width + (size_t)screen
-                                   : nullptr;
-        for (int32_t r = (int32_t)r0; r <= r1; ++r, pixel += world->width) {
-            uint32_t rgb;
-            if (edge || r == top || r < riser_end) {
-                rgb = cave_dark;
-            } else {
-                // The soil's specks as they lie seven columns right and three rows down,
-                // so the back wall does not line up with the soil around the cave.
-                const int shade = shade_table ? shade_rows[residue][r - shade_first]
-                                              : soil_shade(speck_column, r + 3);
-                rgb = glint_residue == 0 ? glint[shade] : wall[shade];
+        if (r0 <= r1) {
+            uint32_t* const column_top =
+                world->pixels + (size_t)(r0 - first_visible) * (size_t)world->width + (size_t)screen;
+            // The rim: the whole of an edge column, else the vault's top row and
+            // the riser rows above the left neighbour's top.
+            const int64_t rim_last = edge ? r1 : (riser_end - (int64_t)1 > top ? riser_end - (int64_t)1 : top);
+            const int64_t wall_first = rim_last + 1 > r0 ? rim_last + 1 : r0;
+            uint32_t* pixel = column_top;
+            for (int64_t r = r0; r <= r1 && r <= rim_last; ++r, pixel += world->width) *pixel = cave_dark;
+            if (wall_first <= r1) {
+                const int residue = speck_column & 15;
+                if (shade_table && (residues_done >> residue & 1u) == 0) {
+                    for (int64_t r = shade_first; r <= shade_last; ++r)
+                        shade_rows[residue][r - shade_first] = (uint8_t)soil_shade(residue, (int)r + 3);
+                    residues_done |= 1u << residue;
+                }
+                // A glint where 11 r + 5 xc is a multiple of 23, followed row by row.
+                int64_t glint_residue = non_negative_mod(11 * wall_first + 5 * xc, 23);
+                for (int64_t r = wall_first; r <= r1; ++r, pixel += world->width) {
+                    // The soil's specks as they lie seven columns right and three rows down,
+                    // so the back wall does not line up with the soil around the cave.
+                    const int shade = shade_table ? shade_rows[residue][r - shade_first]
+                                                  : soil_shade(speck_column, (int)r + 3);
+                    *pixel = glint_residue == 0 ? glint[shade] : wall[shade];
+                    glint_residue += 11;
+                    if (glint_residue >= 23) glint_residue -= 23;
+                }
             }
-            if (r == bot && !edge) rgb = floor_line;  // the floor line wins over the rim
-            *pixel = rgb;
-            glint_residue += 11;
-            if (glint_residue >= 23) glint_residue -= 23;
+            // The floor line wins over the rim.
+            if (!edge && r0 <= bot && bot <= r1) column_top[(size_t)(bot - r0) * (size_t)world->width] = floor_line;
         }
         if (bot - top > 1) plot_pixel(world, (int)screen, g + bot, floor_light);
     }
