@@ -80,13 +80,11 @@ static uint32_t skin_letter_rgb(char letter, const SkinColours* skin) {
 
 static bool skin_cell_opaque(char letter) { return letter != '.' && letter != ' '; }
 
-void draw_skinned_sprite(World* world, const char* const* rows, unsigned row_count, int width, int x, int y,
-                         int mirror, const SkinColours* skin) {
-    // Every pixel lies within one cell of the art's box.
-    if (underground_box_is_off_buffer(world, (int64_t)x - 1, (int64_t)x + width, (int64_t)y - 1,
-                                      (int64_t)y + row_count))
-        return;
-    // Two passes so the ring of outline never covers a neighbouring letter.
+// The two passes of skin-letter art, each pixel handed to put(px, py, rgb).
+// Two passes so the ring of outline never covers a neighbouring letter.
+template <typename Put>
+static void skin_sprite_passes(const World* world, const char* const* rows, unsigned row_count, int width, int x,
+                               int y, int mirror, const SkinColours* skin, Put put) {
     for (int pass = 0; pass < 2; ++pass) {
         for (unsigned i = 0; i < row_count; ++i) {
             const char* row = rows[i];
@@ -99,15 +97,35 @@ void draw_skinned_sprite(World* world, const char* const* rows, unsigned row_cou
                 if (!skin_cell_opaque(row[j])) continue;
                 const int px = mirror == 1 ? x + width - 1 - j : x + j;
                 if (pass == 0) {
-                    plot_pixel(world, px - 1, py, skin->outline);
-                    plot_pixel(world, px + 1, py, skin->outline);
-                    plot_pixel(world, px, py - 1, skin->outline);
-                    plot_pixel(world, px, py + 1, skin->outline);
+                    put(px - 1, py, skin->outline);
+                    put(px + 1, py, skin->outline);
+                    put(px, py - 1, skin->outline);
+                    put(px, py + 1, skin->outline);
                 } else {
-                    plot_pixel(world, px, py, skin_letter_rgb(row[j], skin));
+                    put(px, py, skin_letter_rgb(row[j], skin));
                 }
             }
         }
+    }
+}
+
+void draw_skinned_sprite(World* world, const char* const* rows, unsigned row_count, int width, int x, int y,
+                         int mirror, const SkinColours* skin) {
+    // Every pixel lies within one cell of the art's box.
+    const int64_t left = (int64_t)x - 1, right = (int64_t)x + width;
+    const int64_t top = (int64_t)y - 1, bottom = (int64_t)y + row_count;
+    if (underground_box_is_off_buffer(world, left, right, top, bottom)) return;
+    const int64_t offset = world->view_offset_y;
+    if (left >= 0 && right < world->width && top + offset >= 0 && bottom + offset < world->height) {
+        // All of it on the buffer: every pixel is written without the plot rule's clipping.
+        uint32_t* const pixels = world->pixels;
+        const size_t stride = (size_t)world->width;
+        skin_sprite_passes(world, rows, row_count, width, x, y, mirror, skin, [&](int px, int py, uint32_t rgb) {
+            pixels[(size_t)(py + offset) * stride + (size_t)px] = rgb;
+        });
+    } else {
+        skin_sprite_passes(world, rows, row_count, width, x, y, mirror, skin,
+                           [&](int px, int py, uint32_t rgb) { plot_pixel(world, px, py, rgb); });
     }
 }
 
@@ -190,10 +208,14 @@ void draw_crystal_prism(World* world, int centre, int base, int height, uint32_t
 void draw_crystal_glow(World* world, int cx, int cy, int dy_max, int inner, int strength, uint32_t colour) {
     for (int dy = -9; dy <= dy_max; ++dy) {
         if (!underground_row_in_buffer(world, cy + dy)) continue;
+        uint32_t* const row =
+            world->pixels + (size_t)((uint32_t)(cy + dy) + (uint32_t)world->view_offset_y) * (size_t)world->width;
         // Every other pixel only: the halo is dithered, so dx keeps the parity of dy.
         for (int dx = (dy & 1) == 0 ? -8 : -9; dx <= 9; dx += 2) {
             const int d2 = dx * dx + dy * dy;
-            if (d2 > inner && d2 <= 80) blend_pixel(world, cx + dx, cy + dy, colour, strength);
+            const int x = cx + dx;
+            if (d2 > inner && d2 <= 80 && (uint32_t)x < (uint32_t)world->width)
+                row[x] = blend_rgb(row[x], colour, strength);
         }
     }
 }
