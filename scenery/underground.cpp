@@ -26,11 +26,8 @@ static const int32_t ROOT_CELL = 34;
 
 // The terrain height at a 64-bit world column; columns are taken modulo 2^32
 // exactly as the ground section takes them, so the tests match the ground drawn.
-static int terrain_at(const World* world, int64_t x) {
-    return sample_terrain_height(world, (int32_t)(uint32_t)(uint64_t)x);
-}
-// The same along a walk, which keeps the noise cells' hashes between nearby
-// columns; a walk gives exactly the heights of fresh samples.
+// A walk keeps the noise cells' hashes between nearby columns and gives
+// exactly the heights of fresh samples.
 static int terrain_along(TerrainWalk* walk, int64_t x) {
     return walk_terrain_height(walk, (int32_t)(uint32_t)(uint64_t)x);
 }
@@ -181,17 +178,30 @@ static bool near_item_site(uint32_t seed, int64_t x, int32_t y) {
     return false;
 }
 
+// The keep-out tests, sampling the terrain along a walk the caller keeps.
+static bool item_site_clear_along(TerrainWalk* walk, const CaveSite* caves, int cave_count,
+                                  const FossilSite* fossils, int fossil_count, int64_t x, int32_t y) {
+    if (y < 11 - terrain_along(walk, x)) return false;  // keep 11 rows of soil above
+    return !near_cave(caves, cave_count, x, y, 14, 8) && !near_fossil(fossils, fossil_count, x, y, 14, 9);
+}
+
+static bool burrower_site_clear_along(TerrainWalk* walk, const CaveSite* caves, int cave_count,
+                                      const FossilSite* fossils, int fossil_count, int64_t x, int32_t y) {
+    if (y < 10 - terrain_along(walk, x)) return false;
+    return !near_cave(caves, cave_count, x, y, 20, 9) && !near_fossil(fossils, fossil_count, x, y, 20, 10) &&
+           !near_item_site(walk->world->seed, x, y);
+}
+
 bool buried_item_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
                                int fossil_count, int64_t x, int32_t y) {
-    if (y < 11 - terrain_at(world, x)) return false;  // keep 11 rows of soil above
-    return !near_cave(caves, cave_count, x, y, 14, 8) && !near_fossil(fossils, fossil_count, x, y, 14, 9);
+    TerrainWalk walk = start_terrain_walk(world);
+    return item_site_clear_along(&walk, caves, cave_count, fossils, fossil_count, x, y);
 }
 
 bool burrower_site_is_clear(const World* world, const CaveSite* caves, int cave_count, const FossilSite* fossils,
                             int fossil_count, int64_t x, int32_t y) {
-    if (y < 10 - terrain_at(world, x)) return false;
-    return !near_cave(caves, cave_count, x, y, 20, 9) && !near_fossil(fossils, fossil_count, x, y, 20, 10) &&
-           !near_item_site(world->seed, x, y);
+    TerrainWalk walk = start_terrain_walk(world);
+    return burrower_site_clear_along(&walk, caves, cave_count, fossils, fossil_count, x, y);
 }
 
 void draw_underground(World* world) {
@@ -209,6 +219,7 @@ void draw_underground(World* world) {
     const int fossil_count = plan_fossils(world, cx, caves, cave_count, fossils);
 
     for (int i = 0; i < cave_count; ++i) draw_cave(world, &caves[i], cx);
+    TerrainWalk walk = start_terrain_walk(world);
 
     // Grid rows from the first one that reaches into view (never above depth
     // 8) to the last one that does.
@@ -226,7 +237,7 @@ void draw_underground(World* world) {
                 uint32_t h;
                 if (!find_buried_item_site(seed, r, c, &x, &y, &h) || buried_item_is_off_buffer(world, x, y, cx))
                     continue;
-                if (buried_item_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
+                if (item_site_clear_along(&walk, caves, cave_count, fossils, fossil_count, x, y))
                     draw_buried_item(world, x, y, h, cx);
             }
     }
@@ -241,7 +252,7 @@ void draw_underground(World* world) {
                 int32_t y;
                 uint32_t h;
                 if (!find_burrower_site(seed, r, c, &x, &y, &h) || burrower_is_off_buffer(world, x, y, cx)) continue;
-                if (burrower_site_is_clear(world, caves, cave_count, fossils, fossil_count, x, y))
+                if (burrower_site_clear_along(&walk, caves, cave_count, fossils, fossil_count, x, y))
                     draw_burrower(world, x, y, h, cx);
             }
     }
@@ -253,7 +264,6 @@ void draw_underground(World* world) {
     if (ground_line - 1 <= -61) return;
     const uint32_t root_key = hash_key(seed, 0x2007u);
     const int32_t c0 = cell_of(cx - 6, ROOT_CELL), c1 = cell_of(cx + width + 6, ROOT_CELL);
-    TerrainWalk walk = start_terrain_walk(world);
     for (int32_t c = c0; c <= c1; ++c) {
         const uint32_t h = spread_chain_hash(root_key, c);
         if (hash_unit_salted(h, DRAW_PRESENCE) > 0.42f) continue;
