@@ -122,11 +122,14 @@ TEST(UndergroundClipping, a_planned_cave_shows_the_same_pixels_in_any_window) {
     const int count = plan_caves(planner.get(), 40000, caves);
     ASSERT_GT(count, 3);
     for (int i = 0; i < count; ++i) {
-        // The same cave moved under the big canvas, at both its planned depth and a shallow one.
-        for (int32_t depth : {caves[i].depth, 40}) {
+        // The same cave moved under the big canvas, at both its planned depth and a shallow one;
+        // and once with a vault far taller than any planned, whose back wall the big
+        // canvas shades pixel by pixel while the low windows look the shades up by row.
+        for (int32_t depth : {caves[i].depth, 40, 90}) {
             CaveSite cave = caves[i];
             cave.x = BIG_CAMERA + 210;
             cave.depth = depth;
+            if (depth == 90) cave.half_height = 45;
             expect_windows_match_the_whole([&](World* w, int64_t cx) { draw_cave(w, &cave, cx); }, cave.x, depth,
                                            "cave " + std::to_string(i) + " depth " + std::to_string(depth));
         }
