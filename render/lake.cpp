@@ -21,6 +21,14 @@ static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t
     return f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
 }
 
+// Columns and rows of water drawn together: their beds, and the sines the
+// shimmer takes along the stretch, sit on the stack.
+static const int WATER_CHUNK = 512;
+static const int WATER_BAND = 240;
+// One shimmer wave moves a step every 3 rows, the other every 4: a band of rows
+// reaches at most WATER_BAND / 3 + 1 steps past the columns' own.
+static const int WATER_WAVE_SPAN = WATER_CHUNK + WATER_BAND / 3 + 2;
+
 void draw_lake_water(World* world) {
     if (!world->lake_active) return;
     const int32_t c0 = world_column(world->camera_x);
@@ -33,46 +41,69 @@ void draw_lake_water(World* world) {
     const uint32_t deep = mix_rgb(scale_rgb(water, 0.38f), DEEP_TINT, 0.45f);
     const int32_t first_visible = -world->view_offset_y;
     const int32_t buffer_end = world->height - world->view_offset_y;
+    const float phase_a = 0.35f * t, phase_b = 0.17f * t;
     TerrainWalk walk = start_terrain_walk(world);
-    WaveCache waves_a, waves_b;
-    clear_waves(&waves_a);
-    clear_waves(&waves_b);
     // Band colours of the first rows, shared by every column; deeper bands are mixed as met.
     uint32_t band_colours[32];
     for (int32_t i = 0; i < 32; ++i) band_colours[i] = water_band_rgb(i, h, shallow, water, deep);
 
-    for (int x = 0; x < world->width; ++x) {
-        const int32_t wx = narrow_column((int64_t)c0 + x);
-        const int32_t bed = g - walk_terrain_height(&walk, wx);
-        if (bed <= g || bed <= first_visible) continue;
-        const int32_t end = bed < buffer_end ? bed : buffer_end;
-        int32_t band = -1;  // the colour changes only every 5 rows
-        uint32_t body = 0;
-        // The two shimmer waves change only every 3 and every 4 rows: keep their last values.
-        int32_t wave_a_row = -1, wave_b_row = -1;
-        float wave_a = 0.0f, wave_b = 0.0f;
-        for (int32_t y = g > first_visible ? g : first_visible; y < end; ++y) {
-            const int32_t d = y - g;
-            if (d / 5 != band) {
-                band = d / 5;
-                body = band < 32 ? band_colours[band] : water_band_rgb(band, h, shallow, water, deep);
+    int32_t beds[WATER_CHUNK], columns[WATER_CHUNK];
+    int32_t offsets[WATER_CHUNK];  // each column's world x less the first column's
+    float waves_a[WATER_WAVE_SPAN], waves_b[WATER_WAVE_SPAN];
+    for (int x0 = 0; x0 < world->width; x0 += WATER_CHUNK) {
+        const int count = world->width - x0 < WATER_CHUNK ? world->width - x0 : WATER_CHUNK;
+        int32_t deepest = INT32_MIN;
+        for (int i = 0; i < count; ++i) {
+            columns[i] = narrow_column((int64_t)c0 + x0 + i);
+            offsets[i] = columns[i] - columns[0];  // 0 or 1 apart, so at most count - 1
+            beds[i] = g - walk_terrain_height(&walk, columns[i]);
+            if (beds[i] > deepest) deepest = beds[i];
+        }
+        const int32_t top = g > first_visible ? g : first_visible;
+        const int32_t end = deepest < buffer_end ? deepest : buffer_end;
+        for (int32_t band_top = top; band_top < end; band_top += WATER_BAND) {
+            const int32_t band_end = end - band_top < WATER_BAND ? end : band_top + WATER_BAND;
+            const int32_t d0 = band_top - g, d1 = band_end - 1 - g;  // never negative
+            // The shimmer's two sines for every step the band's pixels meet:
+            // the first at column + d / 3, the second at column - d / 4.
+            const int64_t base_a = (int64_t)columns[0] + d0 / 3;
+            const int64_t base_b = (int64_t)columns[0] - d1 / 4;
+            const int span_a = offsets[count - 1] + d1 / 3 - d0 / 3 + 1;
+            const int span_b = offsets[count - 1] + d1 / 4 - d0 / 4 + 1;
+            for (int k = 0; k < span_a; ++k) waves_a[k] = wave_sine(base_a + k, 0.075f, phase_a);
+            for (int k = 0; k < span_b; ++k) waves_b[k] = wave_sine(base_b + k, 0.031f, phase_b);
+            int32_t band = -1;  // the colour changes only every 5 rows
+            uint32_t body = 0;
+            for (int32_t y = band_top; y < band_end; ++y) {
+                const int32_t d = y - g;
+                if (d / 5 != band) {
+                    band = d / 5;
+                    body = band < 32 ? band_colours[band] : water_band_rgb(band, h, shallow, water, deep);
+                }
+                const float fade = 1.0f - (float)d / (0.4f * h);
+                const float* wave_a = waves_a + (d / 3 - d0 / 3);
+                const float* wave_b = waves_b + (d1 / 4 - d / 4);
+                // Rows between first_visible and buffer_end lie inside the buffer.
+                uint32_t* row =
+                    world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
+                for (int i = 0; i < count; ++i) {
+                    if (y >= beds[i]) continue;
+                    uint32_t c = body;
+                    const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
+                    if (p > 0.25f) {
+                        const float s = (p - 0.25f) * 0.3f * fade;
+                        if (s > 0.0f) c = lighten(c, s);
+                    }
+                    row[i] = c;
+                }
+                // Glints sparkle on the shimmer in the top rows only.
+                if (d > 13) continue;
+                for (int i = 0; i < count; ++i) {
+                    if (y >= beds[i]) continue;
+                    if ((13 * (int64_t)d + 7 * (int64_t)columns[i] + glint_time) % 17 == 0)
+                        row[i] = lighten(row[i], 0.25f);
+                }
             }
-            uint32_t c = body;
-            if (d / 3 != wave_a_row) {
-                wave_a_row = d / 3;
-                wave_a = wave_at(&waves_a, (int64_t)wx + wave_a_row, 0.075f, 0.35f * t);
-            }
-            if (d / 4 != wave_b_row) {
-                wave_b_row = d / 4;
-                wave_b = wave_at(&waves_b, (int64_t)wx - wave_b_row, 0.031f, 0.17f * t);
-            }
-            const float p = wave_a * wave_b;
-            if (p > 0.25f) {
-                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
-                if (s > 0.0f) c = lighten(c, s);
-            }
-            if (d <= 13 && (13 * (int64_t)d + 7 * (int64_t)wx + glint_time) % 17 == 0) c = lighten(c, 0.25f);
-            plot_pixel(world, x, y, c);
         }
     }
 }

@@ -17,12 +17,15 @@ inline void clear_waves(WaveCache* cache) {
     for (int i = 0; i < WAVE_SLOTS; ++i) cache->step[i] = INT64_MIN;  // no step is this low
 }
 
+// The wave's value at an integer step: what every table of a wave is filled with.
+inline float wave_sine(int64_t step, float frequency, float phase) { return sinf((float)step * frequency + phase); }
+
 // sinf(step * frequency + phase), exactly as computed without the cache.
 inline float wave_at(WaveCache* cache, int64_t step, float frequency, float phase) {
     const int slot = (int)((uint64_t)step & (uint64_t)(WAVE_SLOTS - 1));
     if (cache->step[slot] != step) {
         cache->step[slot] = step;
-        cache->value[slot] = sinf((float)step * frequency + phase);
+        cache->value[slot] = wave_sine(step, frequency, phase);
     }
     return cache->value[slot];
 }
