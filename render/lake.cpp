@@ -202,6 +202,8 @@ static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, 
 
 // Columns whose tint is laid row by row together: their bed rows sit on the stack.
 static const int SURFACE_CHUNK = 512;
+// Blends of one row kept by the colour they started from.
+static const int TINT_KEPT = 32;
 
 void draw_lake_surface(World* world) {
     if (!world->lake_active) return;
@@ -240,13 +242,22 @@ void draw_lake_surface(World* world) {
             a = (a < 80 ? a : 80) + 38;
             // Rows between first_visible and buffer_end lie inside the buffer.
             uint32_t* row = world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
-            // Water rows are mostly one colour: the last blend is kept for the next pixel.
-            uint32_t last_in = 0, last_out = blend_rgb(0, tint, a);
+            // Water rows are mostly one colour, and the shimmer brings back the
+            // same few lighter ones: blends are kept by the colour they started from.
+            const uint32_t first_out = blend_rgb(0, tint, a);
+            uint32_t kept_in[TINT_KEPT], kept_out[TINT_KEPT];
+            for (int k = 0; k < TINT_KEPT; ++k) kept_in[k] = 0, kept_out[k] = first_out;
+            uint32_t last_in = 0, last_out = first_out;
             for (int i = 0; i < count; ++i) {
                 if (y >= beds[i]) continue;
                 if (row[i] != last_in) {
                     last_in = row[i];
-                    last_out = blend_rgb(last_in, tint, a);
+                    const int k = (int)((last_in ^ (last_in >> 11)) & (uint32_t)(TINT_KEPT - 1));
+                    if (kept_in[k] != last_in) {
+                        kept_in[k] = last_in;
+                        kept_out[k] = blend_rgb(last_in, tint, a);
+                    }
+                    last_out = kept_out[k];
                 }
                 row[i] = last_out;
             }
