@@ -70,8 +70,11 @@ void draw_lake_water(World* world) {
             const int64_t base_b = (int64_t)columns[0] - d1 / 4;
             const int span_a = offsets[count - 1] + d1 / 3 - d0 / 3 + 1;
             const int span_b = offsets[count - 1] + d1 / 4 - d0 / 4 + 1;
-            for (int k = 0; k < span_a; ++k) waves_a[k] = wave_sine(base_a + k, 0.075f, phase_a);
-            for (int k = 0; k < span_b; ++k) waves_b[k] = wave_sine(base_b + k, 0.031f, phase_b);
+            // Deeper rows fade the shimmer more, so a band whose top row has none needs no sines.
+            if (1.0f - (float)d0 / (0.4f * h) > 0.0f) {
+                for (int k = 0; k < span_a; ++k) waves_a[k] = wave_sine(base_a + k, 0.075f, phase_a);
+                for (int k = 0; k < span_b; ++k) waves_b[k] = wave_sine(base_b + k, 0.031f, phase_b);
+            }
             int32_t band = -1;  // the colour changes only every 5 rows
             uint32_t body = 0;
             for (int32_t y = band_top; y < band_end; ++y) {
@@ -86,15 +89,21 @@ void draw_lake_water(World* world) {
                 // Rows between first_visible and buffer_end lie inside the buffer.
                 uint32_t* row =
                     world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
-                for (int i = 0; i < count; ++i) {
-                    if (y >= beds[i]) continue;
-                    uint32_t c = body;
-                    const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
-                    if (p > 0.25f) {
-                        const float s = (p - 0.25f) * 0.3f * fade;
-                        if (s > 0.0f) c = lighten(c, s);
+                if (!(fade > 0.0f)) {
+                    // The shimmer has faded out this deep: the water is its band colour.
+                    for (int i = 0; i < count; ++i)
+                        if (y < beds[i]) row[i] = body;
+                } else {
+                    for (int i = 0; i < count; ++i) {
+                        if (y >= beds[i]) continue;
+                        uint32_t c = body;
+                        const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
+                        if (p > 0.25f) {
+                            const float s = (p - 0.25f) * 0.3f * fade;
+                            if (s > 0.0f) c = lighten(c, s);
+                        }
+                        row[i] = c;
                     }
-                    row[i] = c;
                 }
                 // Glints sparkle on the shimmer in the top rows only.
                 if (d > 13) continue;
