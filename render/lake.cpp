@@ -29,6 +29,13 @@ static const int WATER_BAND = 240;
 // reaches at most WATER_BAND / 3 + 1 steps past the columns' own.
 static const int WATER_WAVE_SPAN = WATER_CHUNK + WATER_BAND / 3 + 2;
 
+// Narrows lo..hi (exclusive) past the columns at either end whose bed lies at
+// or above row y; rows only go down, so those columns stay dry below too.
+static void narrow_to_water(const int32_t* beds, int32_t y, int* lo, int* hi) {
+    while (*lo < *hi && beds[*lo] <= y) ++*lo;
+    while (*hi > *lo && beds[*hi - 1] <= y) --*hi;
+}
+
 void draw_lake_water(World* world) {
     if (!world->lake_active) return;
     const int32_t c0 = world_column(world->camera_x);
@@ -61,6 +68,7 @@ void draw_lake_water(World* world) {
         }
         const int32_t top = g > first_visible ? g : first_visible;
         const int32_t end = deepest < buffer_end ? deepest : buffer_end;
+        int lo = 0, hi = count;  // the columns still under water at the row
         for (int32_t band_top = top; band_top < end; band_top += WATER_BAND) {
             const int32_t band_end = end - band_top < WATER_BAND ? end : band_top + WATER_BAND;
             const int32_t d0 = band_top - g, d1 = band_end - 1 - g;  // never negative
@@ -78,6 +86,7 @@ void draw_lake_water(World* world) {
             int32_t band = -1;  // the colour changes only every 5 rows
             uint32_t body = 0;
             for (int32_t y = band_top; y < band_end; ++y) {
+                narrow_to_water(beds, y, &lo, &hi);
                 const int32_t d = y - g;
                 if (d / 5 != band) {
                     band = d / 5;
@@ -91,10 +100,10 @@ void draw_lake_water(World* world) {
                     world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
                 if (!(fade > 0.0f)) {
                     // The shimmer has faded out this deep: the water is its band colour.
-                    for (int i = 0; i < count; ++i)
+                    for (int i = lo; i < hi; ++i)
                         if (y < beds[i]) row[i] = body;
                 } else {
-                    for (int i = 0; i < count; ++i) {
+                    for (int i = lo; i < hi; ++i) {
                         if (y >= beds[i]) continue;
                         uint32_t c = body;
                         const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
@@ -107,7 +116,7 @@ void draw_lake_water(World* world) {
                 }
                 // Glints sparkle on the shimmer in the top rows only.
                 if (d > 13) continue;
-                for (int i = 0; i < count; ++i) {
+                for (int i = lo; i < hi; ++i) {
                     if (y >= beds[i]) continue;
                     if ((13 * (int64_t)d + 7 * (int64_t)columns[i] + glint_time) % 17 == 0)
                         row[i] = lighten(row[i], 0.25f);
@@ -246,7 +255,9 @@ void draw_lake_surface(World* world) {
         // Everything under the water line, the hero included, tends toward the
         // deep colour; the strength depends on the row alone, so rows go outside.
         const int32_t end = deepest < buffer_end ? deepest : buffer_end;
+        int lo = 0, hi = count;  // the columns still under water at the row
         for (int32_t y = g + 1 > first_visible ? g + 1 : first_visible; y < end; ++y) {
+            narrow_to_water(beds, y, &lo, &hi);
             int a = (int)((float)((y - g) * 80) / deep_rows);
             a = (a < 80 ? a : 80) + 38;
             // Rows between first_visible and buffer_end lie inside the buffer.
@@ -257,7 +268,7 @@ void draw_lake_surface(World* world) {
             uint32_t kept_in[TINT_KEPT], kept_out[TINT_KEPT];
             for (int k = 0; k < TINT_KEPT; ++k) kept_in[k] = 0, kept_out[k] = first_out;
             uint32_t last_in = 0, last_out = first_out;
-            for (int i = 0; i < count; ++i) {
+            for (int i = lo; i < hi; ++i) {
                 if (y >= beds[i]) continue;
                 if (row[i] != last_in) {
                     last_in = row[i];
