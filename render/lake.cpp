@@ -220,8 +220,8 @@ static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, 
 
 // Columns whose tint is laid row by row together: their bed rows sit on the stack.
 static const int SURFACE_CHUNK = 512;
-// Blends of one row kept by the colour they started from.
-static const int TINT_KEPT = 32;
+// How many tint blends are kept by the colour they started from.
+static const int TINT_KEPT = 128;
 
 void draw_lake_surface(World* world) {
     if (!world->lake_active) return;
@@ -245,6 +245,9 @@ void draw_lake_surface(World* world) {
 
     TerrainWalk walk = start_terrain_walk(world);
     int32_t beds[SURFACE_CHUNK];
+    // Blends by the colour they started from, for the strength they were made with.
+    uint32_t kept_in[TINT_KEPT], kept_out[TINT_KEPT];
+    int kept_strength = -1;
     for (int x0 = 0; x0 < world->width; x0 += SURFACE_CHUNK) {
         const int count = world->width - x0 < SURFACE_CHUNK ? world->width - x0 : SURFACE_CHUNK;
         int32_t deepest = INT32_MIN;
@@ -263,10 +266,12 @@ void draw_lake_surface(World* world) {
             // Rows between first_visible and buffer_end lie inside the buffer.
             uint32_t* row = world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
             // Water rows are mostly one colour, and the shimmer brings back the
-            // same few lighter ones: blends are kept by the colour they started from.
+            // same few lighter ones; rows deeper than the strength's limit all share it.
             const uint32_t first_out = blend_rgb(0, tint, a);
-            uint32_t kept_in[TINT_KEPT], kept_out[TINT_KEPT];
-            for (int k = 0; k < TINT_KEPT; ++k) kept_in[k] = 0, kept_out[k] = first_out;
+            if (a != kept_strength) {
+                kept_strength = a;
+                for (int k = 0; k < TINT_KEPT; ++k) kept_in[k] = 0, kept_out[k] = first_out;
+            }
             uint32_t last_in = 0, last_out = first_out;
             for (int i = lo; i < hi; ++i) {
                 if (y >= beds[i]) continue;

@@ -170,8 +170,10 @@ void draw_lake_caustics(World* world) {
         reach_wave_window(&near_waves, wx + 1, wx + (rows - 1) / 2);
         reach_wave_window(&far_waves, wx + 1, wx + (rows - 1) / 3);
         // Only the checkerboard's light squares (x + r even) are ever lit, so
-        // the other rows are not worked out at all.
-        for (int r = 3 + ((x + 3) & 1); r < rows && g + r < bed; r += 2) {
+        // the other rows are not worked out at all. The light stops above the bed.
+        const int64_t water_rows = (int64_t)bed - g;
+        const int r_end = water_rows < rows ? (int)water_rows : rows;
+        for (int r = 3 + ((x + 3) & 1); r < r_end; r += 2) {
             const float s1 = wave_window_at(&near_waves, r / 2 + wx);
             const float s2 = wave_window_at(&far_waves, r / 3 + wx);
             const float p = s1 * s2;
