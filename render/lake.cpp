@@ -69,8 +69,8 @@ void draw_lake_water(World* world) {
         const int32_t top = g > first_visible ? g : first_visible;
         const int32_t end = deepest < buffer_end ? deepest : buffer_end;
         int lo = 0, hi = count;  // the columns still under water at the row
-        for (int32_t band_top = top; band_top < end; band_top += WATER_BAND) {
-            const int32_t band_end = end - band_top < WATER_BAND ? end : band_top + WATER_BAND;
+        for (int32_t band_top = top, band_end = top; band_top < end; band_top = band_end) {
+            band_end = (int64_t)end - band_top < WATER_BAND ? end : band_top + WATER_BAND;
             const int32_t d0 = band_top - g, d1 = band_end - 1 - g;  // never negative
             // The shimmer's two sines for every step the band's pixels meet:
             // the first at column + d / 3, the second at column - d / 4.
