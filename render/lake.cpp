@@ -21,6 +21,21 @@ static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t
     return f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
 }
 
+// Columns and rows of water drawn together: their beds, and the sines the
+// shimmer takes along the stretch, sit on the stack.
+static const int WATER_CHUNK = 512;
+static const int WATER_BAND = 240;
+// One shimmer wave moves a step every 3 rows, the other every 4: a band of rows
+// reaches at most WATER_BAND / 3 + 1 steps past the columns' own.
+static const int WATER_WAVE_SPAN = WATER_CHUNK + WATER_BAND / 3 + 2;
+
+// Narrows lo..hi (exclusive) past the columns at either end whose bed lies at
+// or above row y; rows only go down, so those columns stay dry below too.
+static void narrow_to_water(const int32_t* beds, int32_t y, int* lo, int* hi) {
+    while (*lo < *hi && beds[*lo] <= y) ++*lo;
+    while (*hi > *lo && beds[*hi - 1] <= y) --*hi;
+}
+
 void draw_lake_water(World* world) {
     if (!world->lake_active) return;
     const int32_t c0 = world_column(world->camera_x);
@@ -33,46 +48,80 @@ void draw_lake_water(World* world) {
     const uint32_t deep = mix_rgb(scale_rgb(water, 0.38f), DEEP_TINT, 0.45f);
     const int32_t first_visible = -world->view_offset_y;
     const int32_t buffer_end = world->height - world->view_offset_y;
+    const float phase_a = 0.35f * t, phase_b = 0.17f * t;
     TerrainWalk walk = start_terrain_walk(world);
-    WaveCache waves_a, waves_b;
-    clear_waves(&waves_a);
-    clear_waves(&waves_b);
     // Band colours of the first rows, shared by every column; deeper bands are mixed as met.
     uint32_t band_colours[32];
     for (int32_t i = 0; i < 32; ++i) band_colours[i] = water_band_rgb(i, h, shallow, water, deep);
 
-    for (int x = 0; x < world->width; ++x) {
-        const int32_t wx = narrow_column((int64_t)c0 + x);
-        const int32_t bed = g - walk_terrain_height(&walk, wx);
-        if (bed <= g || bed <= first_visible) continue;
-        const int32_t end = bed < buffer_end ? bed : buffer_end;
-        int32_t band = -1;  // the colour changes only every 5 rows
-        uint32_t body = 0;
-        // The two shimmer waves change only every 3 and every 4 rows: keep their last values.
-        int32_t wave_a_row = -1, wave_b_row = -1;
-        float wave_a = 0.0f, wave_b = 0.0f;
-        for (int32_t y = g > first_visible ? g : first_visible; y < end; ++y) {
-            const int32_t d = y - g;
-            if (d / 5 != band) {
-                band = d / 5;
-                body = band < 32 ? band_colours[band] : water_band_rgb(band, h, shallow, water, deep);
+    int32_t beds[WATER_CHUNK], columns[WATER_CHUNK];
+    int32_t offsets[WATER_CHUNK];  // each column's world x less the first column's
+    float waves_a[WATER_WAVE_SPAN], waves_b[WATER_WAVE_SPAN];
+    for (int x0 = 0; x0 < world->width; x0 += WATER_CHUNK) {
+        const int count = world->width - x0 < WATER_CHUNK ? world->width - x0 : WATER_CHUNK;
+        int32_t deepest = INT32_MIN;
+        for (int i = 0; i < count; ++i) {
+            columns[i] = narrow_column((int64_t)c0 + x0 + i);
+            offsets[i] = columns[i] - columns[0];  // 0 or 1 apart, so at most count - 1
+            beds[i] = g - walk_terrain_height(&walk, columns[i]);
+            if (beds[i] > deepest) deepest = beds[i];
+        }
+        const int32_t top = g > first_visible ? g : first_visible;
+        const int32_t end = deepest < buffer_end ? deepest : buffer_end;
+        int lo = 0, hi = count;  // the columns still under water at the row
+        for (int32_t band_top = top, band_end = top; band_top < end; band_top = band_end) {
+            band_end = (int64_t)end - band_top < WATER_BAND ? end : band_top + WATER_BAND;
+            const int32_t d0 = band_top - g, d1 = band_end - 1 - g;  // never negative
+            // The shimmer's two sines for every step the band's pixels meet:
+            // the first at column + d / 3, the second at column - d / 4.
+            const int64_t base_a = (int64_t)columns[0] + d0 / 3;
+            const int64_t base_b = (int64_t)columns[0] - d1 / 4;
+            const int span_a = offsets[count - 1] + d1 / 3 - d0 / 3 + 1;
+            const int span_b = offsets[count - 1] + d1 / 4 - d0 / 4 + 1;
+            // Deeper rows fade the shimmer more, so a band whose top row has none needs no sines.
+            if (1.0f - (float)d0 / (0.4f * h) > 0.0f) {
+                for (int k = 0; k < span_a; ++k) waves_a[k] = wave_sine(base_a + k, 0.075f, phase_a);
+                for (int k = 0; k < span_b; ++k) waves_b[k] = wave_sine(base_b + k, 0.031f, phase_b);
             }
-            uint32_t c = body;
-            if (d / 3 != wave_a_row) {
-                wave_a_row = d / 3;
-                wave_a = wave_at(&waves_a, (int64_t)wx + wave_a_row, 0.075f, 0.35f * t);
+            int32_t band = -1;  // the colour changes only every 5 rows
+            uint32_t body = 0;
+            for (int32_t y = band_top; y < band_end; ++y) {
+                narrow_to_water(beds, y, &lo, &hi);
+                const int32_t d = y - g;
+                if (d / 5 != band) {
+                    band = d / 5;
+                    body = band < 32 ? band_colours[band] : water_band_rgb(band, h, shallow, water, deep);
+                }
+                const float fade = 1.0f - (float)d / (0.4f * h);
+                const float* wave_a = waves_a + (d / 3 - d0 / 3);
+                const float* wave_b = waves_b + (d1 / 4 - d / 4);
+                // Rows between first_visible and buffer_end lie inside the buffer.
+                uint32_t* row =
+                    world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
+                if (!(fade > 0.0f)) {
+                    // The shimmer has faded out this deep: the water is its band colour.
+                    for (int i = lo; i < hi; ++i)
+                        if (y < beds[i]) row[i] = body;
+                } else {
+                    for (int i = lo; i < hi; ++i) {
+                        if (y >= beds[i]) continue;
+                        uint32_t c = body;
+                        const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
+                        if (p > 0.25f) {
+                            const float s = (p - 0.25f) * 0.3f * fade;
+                            if (s > 0.0f) c = lighten(c, s);
+                        }
+                        row[i] = c;
+                    }
+                }
+                // Glints sparkle on the shimmer in the top rows only.
+                if (d > 13) continue;
+                for (int i = lo; i < hi; ++i) {
+                    if (y >= beds[i]) continue;
+                    if ((13 * (int64_t)d + 7 * (int64_t)columns[i] + glint_time) % 17 == 0)
+                        row[i] = lighten(row[i], 0.25f);
+                }
             }
-            if (d / 4 != wave_b_row) {
-                wave_b_row = d / 4;
-                wave_b = wave_at(&waves_b, (int64_t)wx - wave_b_row, 0.031f, 0.17f * t);
-            }
-            const float p = wave_a * wave_b;
-            if (p > 0.25f) {
-                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
-                if (s > 0.0f) c = lighten(c, s);
-            }
-            if (d <= 13 && (13 * (int64_t)d + 7 * (int64_t)wx + glint_time) % 17 == 0) c = lighten(c, 0.25f);
-            plot_pixel(world, x, y, c);
         }
     }
 }
@@ -171,6 +220,8 @@ static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, 
 
 // Columns whose tint is laid row by row together: their bed rows sit on the stack.
 static const int SURFACE_CHUNK = 512;
+// How many tint blends are kept by the colour they started from.
+static const int TINT_KEPT = 128;
 
 void draw_lake_surface(World* world) {
     if (!world->lake_active) return;
@@ -194,6 +245,9 @@ void draw_lake_surface(World* world) {
 
     TerrainWalk walk = start_terrain_walk(world);
     int32_t beds[SURFACE_CHUNK];
+    // Blends by the colour they started from, for the strength they were made with.
+    uint32_t kept_in[TINT_KEPT], kept_out[TINT_KEPT];
+    int kept_strength = -1;
     for (int x0 = 0; x0 < world->width; x0 += SURFACE_CHUNK) {
         const int count = world->width - x0 < SURFACE_CHUNK ? world->width - x0 : SURFACE_CHUNK;
         int32_t deepest = INT32_MIN;
@@ -204,18 +258,31 @@ void draw_lake_surface(World* world) {
         // Everything under the water line, the hero included, tends toward the
         // deep colour; the strength depends on the row alone, so rows go outside.
         const int32_t end = deepest < buffer_end ? deepest : buffer_end;
+        int lo = 0, hi = count;  // the columns still under water at the row
         for (int32_t y = g + 1 > first_visible ? g + 1 : first_visible; y < end; ++y) {
+            narrow_to_water(beds, y, &lo, &hi);
             int a = (int)((float)((y - g) * 80) / deep_rows);
             a = (a < 80 ? a : 80) + 38;
             // Rows between first_visible and buffer_end lie inside the buffer.
             uint32_t* row = world->pixels + (size_t)(y + world->view_offset_y) * (size_t)world->width + (size_t)x0;
-            // Water rows are mostly one colour: the last blend is kept for the next pixel.
-            uint32_t last_in = 0, last_out = blend_rgb(0, tint, a);
-            for (int i = 0; i < count; ++i) {
+            // Water rows are mostly one colour, and the shimmer brings back the
+            // same few lighter ones; rows deeper than the strength's limit all share it.
+            const uint32_t first_out = blend_rgb(0, tint, a);
+            if (a != kept_strength) {
+                kept_strength = a;
+                for (int k = 0; k < TINT_KEPT; ++k) kept_in[k] = 0, kept_out[k] = first_out;
+            }
+            uint32_t last_in = 0, last_out = first_out;
+            for (int i = lo; i < hi; ++i) {
                 if (y >= beds[i]) continue;
                 if (row[i] != last_in) {
                     last_in = row[i];
-                    last_out = blend_rgb(last_in, tint, a);
+                    const int k = (int)((last_in ^ (last_in >> 11)) & (uint32_t)(TINT_KEPT - 1));
+                    if (kept_in[k] != last_in) {
+                        kept_in[k] = last_in;
+                        kept_out[k] = blend_rgb(last_in, tint, a);
+                    }
+                    last_out = kept_out[k];
                 }
                 row[i] = last_out;
             }

@@ -148,10 +148,14 @@ void draw_lake_caustics(World* world) {
     const float t = (float)world->total_time;
     // Both ripples are sines of an integer step that neighbouring columns
     // share a few rows apart; the first also follows a 61-column block.
-    WaveCache near_waves, far_waves;
-    clear_waves(&far_waves);
+    // A column at world x meets steps x + 1 up to x + (rows - 1) / 2.
+    WaveWindow near_waves, far_waves;
+    start_wave_window(&far_waves, 0.043f, 0.13f * t);
+    start_wave_window(&near_waves, 0.115f, 0.0f);  // started afresh at the first block
     int64_t block = INT64_MIN;
-    const float drift = 0.13f * t;
+    // How much each row's light fades with depth.
+    float fades[92];
+    for (int r = 0; r < rows; ++r) fades[r] = 1.0f - (float)r / (float)rows;
     TerrainWalk walk = start_terrain_walk(world);
     for (int x = 0; x < world->width; ++x) {
         const int64_t wx = (int64_t)c0 + x;
@@ -160,18 +164,21 @@ void draw_lake_caustics(World* world) {
         if (bed <= g + 2) continue;
         if (wx / 61 != block) {
             block = wx / 61;
-            clear_waves(&near_waves);
+            const float q = (float)block + 0.21f * t;
+            start_wave_window(&near_waves, 0.115f, 1.5f * sinf(q));
         }
-        const float q = (float)block + 0.21f * t;
-        const float bend = 1.5f * sinf(q);
+        reach_wave_window(&near_waves, wx + 1, wx + (rows - 1) / 2);
+        reach_wave_window(&far_waves, wx + 1, wx + (rows - 1) / 3);
         // Only the checkerboard's light squares (x + r even) are ever lit, so
-        // the other rows are not worked out at all.
-        for (int r = 3 + ((x + 3) & 1); r < rows && g + r < bed; r += 2) {
-            const float s1 = wave_at(&near_waves, r / 2 + wx, 0.115f, bend);
-            const float s2 = wave_at(&far_waves, r / 3 + wx, 0.043f, drift);
+        // the other rows are not worked out at all. The light stops above the bed.
+        const int64_t water_rows = (int64_t)bed - g;
+        const int r_end = water_rows < rows ? (int)water_rows : rows;
+        for (int r = 3 + ((x + 3) & 1); r < r_end; r += 2) {
+            const float s1 = wave_window_at(&near_waves, r / 2 + wx);
+            const float s2 = wave_window_at(&far_waves, r / 3 + wx);
             const float p = s1 * s2;
             if (!(p > 0.38f)) continue;
-            const int a = (int)((1.0f - (float)r / (float)rows) * (p - 0.38f) * 46.0f);
+            const int a = (int)(fades[r] * (p - 0.38f) * 46.0f);
             if (a > 0) blend_pixel(world, x, g + r, 0xFFF6C8, a);
         }
     }

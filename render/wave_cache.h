@@ -1,28 +1,40 @@
 // Sines of a wave by its integer step (a column plus or minus a row count):
 // neighbouring columns meet the same steps a few rows apart, so each sine is
-// taken once a frame. Direct-mapped; a clash only recomputes. The caller
-// clears the cache whenever the wave's frequency or phase changes.
+// taken once and read from a table after that.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
-constexpr int WAVE_SLOTS = 1024;
-struct WaveCache {
-    int64_t step[WAVE_SLOTS];
-    float value[WAVE_SLOTS];
+// The wave's value at an integer step: what every table of a wave is filled with.
+inline float wave_sine(int64_t step, float frequency, float phase) { return sinf((float)step * frequency + phase); }
+
+// A wave's sines over a window of steps that only moves forward, as it does
+// for columns walked left to right: each step's sine is taken when the window
+// first reaches it and kept until the window has moved WAVE_WINDOW steps on.
+constexpr int WAVE_WINDOW = 64;
+struct WaveWindow {
+    int64_t next;  // the first step not yet taken
+    float frequency, phase;
+    float value[WAVE_WINDOW];
 };
 
-inline void clear_waves(WaveCache* cache) {
-    for (int i = 0; i < WAVE_SLOTS; ++i) cache->step[i] = INT64_MIN;  // no step is this low
+inline void start_wave_window(WaveWindow* window, float frequency, float phase) {
+    window->next = INT64_MIN;
+    window->frequency = frequency;
+    window->phase = phase;
 }
 
-// sinf(step * frequency + phase), exactly as computed without the cache.
-inline float wave_at(WaveCache* cache, int64_t step, float frequency, float phase) {
-    const int slot = (int)((uint64_t)step & (uint64_t)(WAVE_SLOTS - 1));
-    if (cache->step[slot] != step) {
-        cache->step[slot] = step;
-        cache->value[slot] = sinf((float)step * frequency + phase);
-    }
-    return cache->value[slot];
+// Makes the steps first..last readable. Between calls first never decreases,
+// and last - first stays below WAVE_WINDOW; steps below first are dropped.
+inline void reach_wave_window(WaveWindow* window, int64_t first, int64_t last) {
+    if (window->next < first) window->next = first;
+    for (; window->next <= last; ++window->next)
+        window->value[(uint64_t)window->next & (uint64_t)(WAVE_WINDOW - 1)] =
+            wave_sine(window->next, window->frequency, window->phase);
+}
+
+// The sine at a step the last reach made readable.
+inline float wave_window_at(const WaveWindow* window, int64_t step) {
+    return window->value[(uint64_t)step & (uint64_t)(WAVE_WINDOW - 1)];
 }

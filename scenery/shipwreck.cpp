@@ -3,6 +3,7 @@
 // current, and beside it gold, a chest, an anchor and seaweed. The ship is laid
 // out from its keel line, floor + burial, and nothing below the floor row is
 // drawn, so a deeper burial sinks more of the hull into the sand.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -80,12 +81,19 @@ static HullColumn hull_column(int i, int keel) {
 }
 
 static void draw_hull(const Wreck& w, uint32_t key, int breach) {
+    // Only the rows inside the buffer and at or above the floor are worked out.
+    const int64_t first_row = -(int64_t)w.world->view_offset_y;
+    const int64_t last_row = first_row + w.world->height - 1;
     for (int i = -46; i <= 46; ++i) {
+        const int x = w.x + i;
+        if (x < 0 || x >= w.world->width) continue;  // the whole column is off the buffer
         const HullColumn col = hull_column(i, w.keel);
         const int a = col.height, top = col.top;
         const int bottom = top + a - 1;
-        const int x = w.x + i;
-        for (int row = top; row <= bottom; ++row) {
+        const int64_t from = std::max<int64_t>(top, first_row);
+        const int64_t to = std::min<int64_t>({(int64_t)bottom, (int64_t)w.floor, last_row});
+        for (int64_t r = from; r <= to; ++r) {
+            const int row = (int)r;  // between top and bottom
             const int o = row - top;
             uint32_t base;
             if (o >= a - 2) base = WOOD_EDGE;
@@ -243,6 +251,14 @@ void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_
     const uint32_t key = hash * HASH_KEY_MULTIPLIER;
     const int breach = (int)(12.0f * wreck_unit(key + 0x870F0FD2u));
     const Wreck w{world, center_x, floor_y + burial, floor_y};
+    // The ship reaches 46 columns left of its centre (the stern) and 59 right
+    // (the bowsprit); its flag tops the keel line by 66 rows, its seaweed the
+    // floor by 27 rows plus half the burial; nothing lies below the floor row.
+    const int64_t top = std::min({(int64_t)w.keel - 70, (int64_t)floor_y - burial / 2 - 30, (int64_t)floor_y - 20});
+    const int64_t first_row = -(int64_t)world->view_offset_y;
+    if ((int64_t)center_x + 64 < 0 || (int64_t)center_x - 64 >= world->width || (int64_t)floor_y < first_row ||
+        top >= first_row + world->height)
+        return;
     draw_hull(w, key, breach);
     draw_gun_ports(w);
     draw_masts_and_sail(w, key, t);

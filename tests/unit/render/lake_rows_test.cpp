@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "primitive_canvas.h"
+#include "render/colour.h"
+#include "render/lake.h"
+#include "render/lake_contents.h"
+#include "render/primitives.h"
+#include "world/random.h"
+#include "world/terrain.h"
+
+using primitive_canvas::Canvas;
+
+namespace {
+
+// A deep lake under a bare world record; the buffer is filled with a pattern
+// so that a pixel the pass misses or adds shows.
+void set_deep_lake(Canvas* canvas, double start, double end, float depth, double camera_x, double time) {
+    World* w = canvas->get();
+    w->ground_row = 50;
+    w->camera_x = camera_x;
+    w->total_time = time;
+    w->lake_active = 1;
+    w->lake_start_x = start;
+    w->lake_end_x = end;
+    w->lake_depth = depth;
+    w->lake_seed = 0x51DEu;
+    w->lake_kind = LAKE_DEEP;
+    w->palette.water = 0x2E6FB8;
+    w->palette.water_light = 0x7FC4F0;
+    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (size_t i = 0; i < canvas->pixels.size(); ++i) canvas->pixels[i] = lowbias32((uint32_t)i) & 0xFFFFFFu;
+}
+
+// The water's rule for one pixel after another, with the column narrowed as the pass narrows it.
+void plain_lake_water(World* w) {
+    const int32_t c0 = world_column(w->camera_x);
+    const int g = w->ground_row;
+    const float h = (float)w->height;
+    const float t = (float)w->total_time;
+    const uint32_t water = w->palette.water, light = w->palette.water_light;
+    for (int x = 0; x < w->width; ++x) {
+        const int32_t wx = narrow_column((int64_t)c0 + x);
+        const int bed = g - sample_terrain_height(w, wx);
+        for (int y = g; y < bed; ++y) {
+            const int d = y - g;
+            float f = (float)(5 * (d / 5)) / (0.46f * h);
+            f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+            uint32_t c;
+            if (f < 0.3f) {
+                c = mix_rgb(mix_rgb(light, water, 0.45f), water, f / 0.3f);
+            } else {
+                const uint32_t k = mix_rgb(scale_rgb(water, 0.38f), 0x07122E, 0.45f);
+                c = mix_rgb(water, k, (f - 0.3f) / 0.7f);
+            }
+            const float p = sinf((float)((int64_t)wx + d / 3) * 0.075f + 0.35f * t) *
+                            sinf((float)((int64_t)wx - d / 4) * 0.031f + 0.17f * t);
+            if (p > 0.25f) {
+                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
+                if (s > 0.0f) c = mix_rgb(c, 0xFFFFFF, s);
+            }
+            if (d <= 13 && (13 * (int64_t)d + 7 * (int64_t)wx + truncate_wide(3.0f * t)) % 17 == 0)
+                c = mix_rgb(c, 0xFFFFFF, 0.25f);
+            plot_pixel(w, x, y, c);
+        }
+    }
+}
+
+int count_differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+}  // namespace
+
+// Water hundreds of rows deep (the rows are worked in bands), wider than one
+// run of columns, panned down and up, and at the end of the int columns where
+// every column past the last is that last column.
+TEST(LakeWater, deep_tall_and_far_water_follows_the_pixel_rule) {
+    const struct {
+        double start, end, camera_x;
+        int width, view_offset_y;
+        double time;
+    } cases[] = {{1000.0, 2400.0, 1100.0, 600, 0, 3.5},
+                 {1000.0, 2400.0, 1333.0, 540, -260, 88.25},
+                 {1000.0, 2400.0, 1500.5, 300, 140, 1234.5},
+                 {2147482000.0, 2147490000.0, 2147483400.0, 400, -30, 9.0}};
+    for (const auto& c : cases) {
+        Canvas fast(c.width, 700, c.view_offset_y), plain(c.width, 700, c.view_offset_y);
+        for (Canvas* canvas : {&fast, &plain}) set_deep_lake(canvas, c.start, c.end, 560.0f, c.camera_x, c.time);
+        const std::vector<uint32_t> before = plain.pixels;
+        draw_lake_water(fast.get());
+        plain_lake_water(plain.get());
+        EXPECT_GT(count_differing(fast.pixels, before), 40000) << c.camera_x;  // the case draws deep water
+        EXPECT_EQ(count_differing(fast.pixels, plain.pixels), 0) << c.camera_x << " offset " << c.view_offset_y;
+    }
+}
+
+// Caustics where the 61-column blocks meet world column 0 (block 0 spans 121
+// columns), beside dry and shallow columns, and far to the west.
+TEST(LakeCaustics, follow_the_plain_formula_across_blocks_shallows_and_far_west) {
+    const struct {
+        double start, end, camera_x;
+        float depth;
+    } cases[] = {{-500.0, 300.0, -420.0, 120.0f}, {-200.0, 150.0, -260.0, 14.0f}, {-1000400.0, -999600.0, -1000350.0, 100.0f}};
+    for (const auto& c : cases)
+        for (double time : {0.0, 41.5}) {
+            Canvas fast(640, 160), plain(640, 160);
+            for (Canvas* canvas : {&fast, &plain}) set_deep_lake(canvas, c.start, c.end, c.depth, c.camera_x, time);
+            const std::vector<uint32_t> before = plain.pixels;
+            draw_lake_caustics(fast.get());
+            World* w = plain.get();
+            const int g = w->ground_row;
+            const float t = (float)time;
+            const int64_t c0 = world_column(c.camera_x);
+            for (int x = 0; x < 640; ++x) {
+                const int64_t wx = c0 + x;
+                const int bed = g - sample_terrain_height(w, (int)wx);
+                const float q = (float)(wx / 61) + 0.21f * t;
+                for (int r = 3; r < 92 && g + r < bed && g + 2 < bed; ++r) {
+                    const float s1 = sinf((float)(r / 2 + wx) * 0.115f + 1.5f * sinf(q));
+                    const float s2 = sinf((float)(r / 3 + wx) * 0.043f + 0.13f * t);
+                    const float p = s1 * s2;
+                    if (!(p > 0.38f)) continue;
+                    const int a = (int)((1.0f - (float)r / 92.0f) * (p - 0.38f) * 46.0f);
+                    if (a > 0 && ((x + r) & 1) == 0) blend_pixel(w, x, g + r, 0xFFF6C8, a);
+                }
+            }
+            EXPECT_GT(count_differing(fast.pixels, before), 100) << c.camera_x;
+            EXPECT_EQ(count_differing(fast.pixels, plain.pixels), 0) << c.camera_x << " at " << time;
+        }
+}
