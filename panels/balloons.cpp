@@ -466,10 +466,13 @@ static uint32_t mirror_tile_colour(const BalloonPaint* p, int dx, int r, float u
     return tile;
 }
 
+// Whether the pixel at column offset dx and body row r lies on the shine
+// sweeping down across the balloon: two diagonals in every thirty.
+static bool shines(const BalloonPaint* p, int dx, int r) { return non_negative_mod(p->shine_shift + dx + r, 30) < 2; }
+
 // The decoration's colour of the pixel at column offset dx and body row r.
 static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u, float v) {
     const uint32_t B = p->body, T = p->trim;
-    const bool shine = non_negative_mod(p->shine_shift + dx + r, 30) < 2;
     const float au = fabsf(u);
     uint32_t q = B;
     switch (p->shape) {
@@ -481,10 +484,10 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
         return (m <= 1 && (r + 100) % 5 <= 1) ? T : B;
     }
     case BALLOON_SHAPE_HEART:
-        return shine ? p->pale45 : B;
+        return shines(p, dx, r) ? p->pale45 : B;
     case BALLOON_SHAPE_STAR:
         q = ((dx + r) & 3) == 0 ? p->pale55 : B;
-        return shine ? lighten(q, 0.7f) : q;
+        return shines(p, dx, r) ? lighten(q, 0.7f) : q;
     case BALLOON_SHAPE_SMILEY:
         if (near_either(u, 0.34f, 0.13f) && v > -0.38f && v < -0.02f) q = FACE_FEATURE;
         {
@@ -506,7 +509,7 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
     case BALLOON_SHAPE_CROWNED_FACE: {
         const float fy = (v - 0.2f) / 0.8f;
         if (u * u + fy * fy <= 1.0f) {
-            q = shine ? p->pale50 : B;
+            q = shines(p, dx, r) ? p->pale50 : B;
             if (v > 0.04f && v < 0.3f && near_either(u, 0.34f, 0.12f)) q = FACE_FEATURE;
             const float m = sqrtf(u * u + (v - 0.24f) * (v - 0.24f));
             if (m > 0.27f && m < 0.45f && v > 0.42f) q = FACE_FEATURE;
@@ -547,7 +550,7 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
         if (z >= 0.9f) q = 0x8A90A0;                          // nozzle
         if (P < 0.085f) q = 0x8A90A0;                         // porthole rim
         if (P < 0.04f) q = 0x4FA6F5;                          // porthole glass
-        if (shine && q == 0xF4F4FAu) q = 0xBFD8FF;
+        if (q == 0xF4F4FAu && shines(p, dx, r)) q = 0xBFD8FF;
         return q;
     }
     case BALLOON_SHAPE_LANTERN: {
@@ -627,6 +630,22 @@ static void balloon_size(unsigned shape, int s, int R, int* a, int* hb) {
     }
 }
 
+// A colour step's last answer: neighbouring pixels mostly share their colour,
+// so each step is worked out again only when its colour changes.
+struct ColourMemo {
+    uint32_t in, out;
+};
+
+static uint32_t scaled_once(ColourMemo* m, uint32_t q, float factor) {
+    if (q != m->in) *m = {q, scale_rgb(q, factor)};
+    return m->out;
+}
+
+static uint32_t lightened_once(ColourMemo* m, uint32_t q, float f) {
+    if (q != m->in) *m = {q, lighten(q, f)};
+    return m->out;
+}
+
 // The v of body row r: the middle of the row on the square from -1 to 1.
 static float body_row_v(int r, float half_h) { return ((float)r + 0.5f) / half_h - 1.0f; }
 
@@ -657,6 +676,10 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
     const float inv_a = 1.0f / ((float)a + 0.5f);
     const float half_h = (float)hb / 2.0f;
     const bool gloss = has_gloss(p->shape);
+    ColourMemo shaded = {p->body, scale_rgb(p->body, 0.82f)};
+    ColourMemo lit = {p->body, lighten(p->body, 0.22f)};
+    ColourMemo glossed = {p->body, lighten(p->body, 0.32f)};
+    ColourMemo rim = {p->body, scale_rgb(p->body, 0.68f)};
     // Three rolling rows of inside flags: the row above, this row, the row below.
     uint8_t rows[3][ROW_CACHE_WIDTH];
     uint8_t* above = rows[0];
@@ -668,16 +691,17 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
         balloon_inside_row(p->shape, body_row_v(r + 1, half_h), inv_a, t, lo, hi, below);
         const float v = body_row_v(r, half_h);
         const int y = yk - hb + r;
+        const bool gloss_row = gloss && v > -0.62f && v < -0.35f;
         for (int dx = dx_lo; dx <= dx_hi; ++dx) {
             const int i = dx - lo;
             if (!here[i]) continue;
             const float u = (float)dx * inv_a;
             uint32_t q = decoration_colour(p, dx, r, u, v);
-            if (u > 0.55f) q = scale_rgb(q, 0.82f);
-            else if (u < -0.62f) q = lighten(q, 0.22f);
-            if (gloss && v > -0.62f && v < -0.35f && u > -0.62f && u < -0.3f) q = lighten(q, 0.32f);
+            if (u > 0.55f) q = scaled_once(&shaded, q, 0.82f);
+            else if (u < -0.62f) q = lightened_once(&lit, q, 0.22f);
+            if (gloss_row && u > -0.62f && u < -0.3f) q = lightened_once(&glossed, q, 0.32f);
             if (r == 0 || !here[i - 1] || !here[i + 1] || !above[i] || !below[i])
-                q = scale_rgb(outline_base(p->shape, p->body, q), 0.68f);
+                q = scaled_once(&rim, outline_base(p->shape, p->body, q), 0.68f);
             plot_pixel(world, xk + dx, y, q);
         }
         uint8_t* spare = above;
