@@ -27,6 +27,7 @@ WorldPtr make_pair_world(int width, int height, double time, int32_t forced_shap
     w->use_24_hour = 1;
     w->clock_hour = 9;
     w->clock_minute = 5;
+    w->clock_second = 0;  // the colon would blink with the real clock
     w->total_time = time;
     return w;
 }
