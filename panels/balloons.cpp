@@ -700,7 +700,9 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
             if (u > 0.55f) q = scaled_once(&shaded, q, 0.82f);
             else if (u < -0.62f) q = lightened_once(&lit, q, 0.22f);
             if (gloss_row && u > -0.62f && u < -0.3f) q = lightened_once(&glossed, q, 0.32f);
-            if (r == 0 || !here[i - 1] || !here[i + 1] || !above[i] || !below[i])
+            // The flags are 0 or 1: a pixel is on the rim unless all four
+            // neighbours are inside too.
+            if (r == 0 || (here[i - 1] & here[i + 1] & above[i] & below[i]) == 0)
                 q = scaled_once(&rim, outline_base(p->shape, p->body, q), 0.68f);
             plot_pixel(world, xk + dx, y, q);
         }
