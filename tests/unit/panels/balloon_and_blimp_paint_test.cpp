@@ -136,3 +136,32 @@ TEST(BalloonPair, cut_off_at_any_edge_shows_exactly_the_pixels_of_the_pair_in_fu
         }
     }
 }
+
+// Right of the panel every row of the blimp reads, from the centre outward,
+// fill, then the rim, then the sky, with nothing missing between them: the rim
+// is painted only where the fill does not cover it.
+TEST(Blimp, rim_meets_the_fill_on_every_row_without_a_gap) {
+    for (double time : {0.0, 5.3}) {
+        WorldPtr w = make_pair_world(320, 192, time, 0);
+        PanelSlot slot = {};
+        slot.screen_x = 160;
+        draw_blimp(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
+        int rows_with_rim = 0;
+        for (int y = 0; y < 192; ++y) {
+            const uint32_t outline = 0x7A869E;
+            int x = 160 + 46;  // beyond the panel's right edge
+            if (pixel(w.get(), x, y) == BACKGROUND && pixel(w.get(), x + 1, y) == BACKGROUND) {
+                // A row above or below the panel's side: the envelope may still
+                // start further in, but never further out than its rim.
+                continue;
+            }
+            while (x < 319 && pixel(w.get(), x, y) != outline && pixel(w.get(), x, y) != BACKGROUND) ++x;
+            ASSERT_EQ(pixel(w.get(), x, y), outline) << "row " << y << " column " << x << " time " << time;
+            while (x < 319 && pixel(w.get(), x, y) == outline) ++x;
+            for (; x < 320; ++x) ASSERT_EQ(pixel(w.get(), x, y), BACKGROUND) << "row " << y << " column " << x;
+            ++rows_with_rim;
+        }
+        // All but the envelope's narrow top and bottom reach past the panel.
+        EXPECT_GT(rows_with_rim, 40) << time;
+    }
+}
