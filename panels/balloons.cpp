@@ -690,7 +690,8 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
     for (int r = r_lo; r <= r_hi; ++r) {
         balloon_inside_row(p->shape, body_row_v(r + 1, half_h), inv_a, t, lo, hi, below);
         const float v = body_row_v(r, half_h);
-        const int y = yk - hb + r;
+        // The row is on the buffer and every painted column too.
+        uint32_t* line = world->pixels + (size_t)(top + r) * (size_t)world->width;
         const bool gloss_row = gloss && v > -0.62f && v < -0.35f;
         for (int dx = dx_lo; dx <= dx_hi; ++dx) {
             const int i = dx - lo;
@@ -704,7 +705,7 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
             // neighbours are inside too.
             if (r == 0 || (here[i - 1] & here[i + 1] & above[i] & below[i]) == 0)
                 q = scaled_once(&rim, outline_base(p->shape, p->body, q), 0.68f);
-            plot_pixel(world, xk + dx, y, q);
+            line[xk + dx] = q;
         }
         uint8_t* spare = above;
         above = here;
