@@ -69,12 +69,12 @@ TEST(BalloonInsideRow, answers_every_column_as_the_point_test_does) {
         }
 }
 
-TEST(BalloonInsideRow, row_or_scale_that_is_not_a_number_or_huge_is_answered_as_the_point_test_does) {
+TEST(BalloonInsideRow, row_or_scale_that_is_not_a_number_or_infinite_is_answered_as_the_point_test_does) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     uint8_t out[16];
     for (unsigned shape = 0; shape <= 21; ++shape)
-        for (float v : {nan, 0.3f})
+        for (float v : {nan, 0.3f, inf, -inf})
             for (float inv_a : {nan, inf, 40.0f, 0.07f}) {
                 for (uint8_t& o : out) o = UNTOUCHED;
                 balloon_inside_row(shape, v, inv_a, 1.5f, -6, 6, out);
