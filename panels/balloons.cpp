@@ -128,6 +128,191 @@ int is_inside_balloon_shape(unsigned shape, float u, float v, float time) {
     }
 }
 
+// --- Inside-tests a row at a time -------------------------------------------------
+// The painter asks about every pixel of a row at once, so what depends on the
+// row alone is worked out once for all its columns, and columns whose distance
+// from the centre already settles the answer skip the trigonometry. Every case
+// answers exactly as is_inside_balloon_shape does.
+
+// The farthest reach of the star's points: its bound 0.42 + 0.58 x 2 |f - 0.5|
+// at |f - 0.5| = 0.5, summed in the same order, so no point reaches past it.
+static const float STAR_REACH = 0.42f + 0.58f * 2.0f * 0.5f;
+// The flower's petal edge 0.72 + 0.28 cos(...) at a cosine of -1 and of 1.
+static const float FLOWER_INNER_REACH = 0.72f + 0.28f * -1.0f;
+static const float FLOWER_OUTER_REACH = 0.72f + 0.28f * 1.0f;
+// The ghost's hem 0.7 + 0.28 |sin(...)| at its highest possible row.
+static const float GHOST_HEM_REACH = 0.7f + 0.28f * 1.0f;
+// A time term below this keeps the sine and cosine arguments finite and well
+// inside every library's range reduction, so their values lie in [-1, 1] and
+// the bounds above hold.
+static const float BOUNDED_TURN = 1.0e9f;
+
+void balloon_inside_row(unsigned shape, float v, float inv_a, float time, int lo, int hi, uint8_t* out) {
+    if (hi < lo) return;
+    if (!(fabsf(inv_a) <= 1.0f) || std::isnan(v)) {
+        // Outside what a painter asks: every column by the plain test.
+        for (int c = lo; c <= hi; ++c) out[c - lo] = (uint8_t)is_inside_balloon_shape(shape, (float)c * inv_a, v, time);
+        return;
+    }
+    const float z = (v + 1.0f) * 0.5f;
+    switch (shape) {
+    case BALLOON_SHAPE_STRIPED_ENVELOPE:
+    case BALLOON_SHAPE_CHEVRON_ENVELOPE:
+    case BALLOON_SHAPE_POLKA_DOT:
+    case BALLOON_SHAPE_BANDED:
+    case BALLOON_SHAPE_ROCKET: {
+        const float half = shape == BALLOON_SHAPE_ROCKET ? rocket_half_width(z)
+                           : (shape == BALLOON_SHAPE_POLKA_DOT || shape == BALLOON_SHAPE_BANDED) ? egg_half_width(z)
+                                                                                                  : envelope_half_width(z);
+        for (int c = lo; c <= hi; ++c) out[c - lo] = fabsf((float)c * inv_a) <= half;
+        return;
+    }
+    case BALLOON_SHAPE_HEART: {
+        const float y = -1.18f * (v - 0.12f);
+        const float yy = y * y;
+        for (int c = lo; c <= hi; ++c) {
+            const float x = 1.18f * ((float)c * inv_a);
+            const float a = x * x + yy - 1.0f;
+            out[c - lo] = a * a * a - x * x * y * y * y <= 0.0f;
+        }
+        return;
+    }
+    case BALLOON_SHAPE_STAR: {
+        const float vv = v * v;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            const float rho = sqrtf(u * u + vv);
+            if (rho <= 0.42f || rho > STAR_REACH) {
+                out[c - lo] = rho <= 0.42f;
+                continue;
+            }
+            const float theta = atan2f(u, -v);
+            const float f = fmodf(fabsf(theta) * 5.0f / 6.2831855f, 1.0f);
+            out[c - lo] = rho <= 0.42f + 0.58f * 2.0f * fabsf(f - 0.5f);
+        }
+        return;
+    }
+    case BALLOON_SHAPE_BEAR: {
+        const float head_v = (v + 0.1f) * (v + 0.1f) / 0.9f;
+        const float ear_v = (v + 0.72f) * (v + 0.72f);
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            const float ear_x = fabsf(u) - 0.62f;
+            out[c - lo] = u * u + head_v <= 0.64f || ear_x * ear_x + ear_v <= 0.12f;
+        }
+        return;
+    }
+    case BALLOON_SHAPE_CROWNED_FACE: {
+        const float fy = (v - 0.2f) / 0.8f;
+        const float fyy = fy * fy;
+        const bool band = v >= -0.64f && v < -0.36f;
+        const bool points = v >= -1.0f && v < -0.6f;
+        const float k = (v + 1.0f) * 0.24f / 0.4f;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            out[c - lo] = u * u + fyy <= 1.0f || (band && fabsf(u) < 0.66f) ||
+                          (points && (fabsf(u + 0.46f) <= k || fabsf(u) <= k || fabsf(u - 0.46f) <= k));
+        }
+        return;
+    }
+    case BALLOON_SHAPE_CAT: {
+        const float dv = v - 0.22f;
+        const float face_v = dv * dv / 0.5776f;
+        const bool ears = v >= -1.0f && v < -0.12f;
+        const float k = (v + 1.0f) * 0.3f / 0.88f;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            out[c - lo] = u * u / 0.9025f + face_v <= 1.0f || (ears && fabsf(fabsf(u) - 0.6f) <= k);
+        }
+        return;
+    }
+    case BALLOON_SHAPE_CRESCENT: {
+        const float vv = v * v;
+        const float by = v + 0.16f;
+        const float bite_v = by * by;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            const float bx = u - 0.46f;
+            out[c - lo] = u * u + vv <= 1.0f && bx * bx + bite_v > 0.3844f;
+        }
+        return;
+    }
+    case BALLOON_SHAPE_FLOWER: {
+        const float vv = v * v;
+        const float turn = 0.35f * time;
+        const bool bounded = fabsf(turn) < BOUNDED_TURN;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            const float rho = sqrtf(u * u + vv);
+            if (rho < 0.3f) {
+                out[c - lo] = 1;
+            } else if (bounded && (rho <= FLOWER_INNER_REACH || rho > FLOWER_OUTER_REACH)) {
+                out[c - lo] = rho <= FLOWER_INNER_REACH;
+            } else {
+                out[c - lo] = rho <= 0.72f + 0.28f * cosf(6.0f * (atan2f(v, u) + turn));
+            }
+        }
+        return;
+    }
+    case BALLOON_SHAPE_LANTERN: {
+        const float v4 = v * v * v * v;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            out[c - lo] = u * u * u * u + v4 <= 0.8f;
+        }
+        return;
+    }
+    case BALLOON_SHAPE_PUMPKIN:
+    case BALLOON_SHAPE_JACK_O_LANTERN: {
+        if (v < -0.62f) {  // stem
+            const bool stem = v > -1.0f;
+            for (int c = lo; c <= hi; ++c) out[c - lo] = stem && fabsf((float)c * inv_a) < 0.16f;
+            return;
+        }
+        const float body_v = (v + 0.1f) * (v + 0.1f) / 0.62f;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            out[c - lo] = u * u + body_v <= 1.0f;
+        }
+        return;
+    }
+    case BALLOON_SHAPE_GHOST: {
+        if (v <= 0.1f) {
+            const float k = (v - 0.1f) / 1.1f;
+            const float kk = k * k;
+            for (int c = lo; c <= hi; ++c) {
+                const float u = (float)c * inv_a;
+                out[c - lo] = u * u + kk <= 1.0f;
+            }
+            return;
+        }
+        const float wave = 2.4f * time;
+        const bool bounded = fabsf(wave) < BOUNDED_TURN;
+        // Above the hem's lowest reach every column under the sides is in;
+        // below its highest none is.
+        const bool all_in = bounded && v <= 0.7f;
+        const bool all_out = bounded && v > GHOST_HEM_REACH;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            if (all_out || !(fabsf(u) <= 0.98f)) {
+                out[c - lo] = 0;
+            } else {
+                out[c - lo] = all_in || v <= 0.7f + 0.28f * fabsf(sinf(5.5f * u + wave));
+            }
+        }
+        return;
+    }
+    default: {
+        const float vv = v * v;
+        for (int c = lo; c <= hi; ++c) {
+            const float u = (float)c * inv_a;
+            out[c - lo] = u * u + vv <= 1.0f;
+        }
+        return;
+    }
+    }
+}
+
 // --- Choice of shapes and colours ------------------------------------------------
 
 void choose_balloon_shapes(const World* world, uint32_t h, unsigned* left, unsigned* right) {
@@ -281,10 +466,13 @@ static uint32_t mirror_tile_colour(const BalloonPaint* p, int dx, int r, float u
     return tile;
 }
 
+// Whether the pixel at column offset dx and body row r lies on the shine
+// sweeping down across the balloon: two diagonals in every thirty.
+static bool shines(const BalloonPaint* p, int dx, int r) { return non_negative_mod(p->shine_shift + dx + r, 30) < 2; }
+
 // The decoration's colour of the pixel at column offset dx and body row r.
 static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u, float v) {
     const uint32_t B = p->body, T = p->trim;
-    const bool shine = non_negative_mod(p->shine_shift + dx + r, 30) < 2;
     const float au = fabsf(u);
     uint32_t q = B;
     switch (p->shape) {
@@ -296,10 +484,10 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
         return (m <= 1 && (r + 100) % 5 <= 1) ? T : B;
     }
     case BALLOON_SHAPE_HEART:
-        return shine ? p->pale45 : B;
+        return shines(p, dx, r) ? p->pale45 : B;
     case BALLOON_SHAPE_STAR:
         q = ((dx + r) & 3) == 0 ? p->pale55 : B;
-        return shine ? lighten(q, 0.7f) : q;
+        return shines(p, dx, r) ? lighten(q, 0.7f) : q;
     case BALLOON_SHAPE_SMILEY:
         if (near_either(u, 0.34f, 0.13f) && v > -0.38f && v < -0.02f) q = FACE_FEATURE;
         {
@@ -321,7 +509,7 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
     case BALLOON_SHAPE_CROWNED_FACE: {
         const float fy = (v - 0.2f) / 0.8f;
         if (u * u + fy * fy <= 1.0f) {
-            q = shine ? p->pale50 : B;
+            q = shines(p, dx, r) ? p->pale50 : B;
             if (v > 0.04f && v < 0.3f && near_either(u, 0.34f, 0.12f)) q = FACE_FEATURE;
             const float m = sqrtf(u * u + (v - 0.24f) * (v - 0.24f));
             if (m > 0.27f && m < 0.45f && v > 0.42f) q = FACE_FEATURE;
@@ -362,7 +550,7 @@ static uint32_t decoration_colour(const BalloonPaint* p, int dx, int r, float u,
         if (z >= 0.9f) q = 0x8A90A0;                          // nozzle
         if (P < 0.085f) q = 0x8A90A0;                         // porthole rim
         if (P < 0.04f) q = 0x4FA6F5;                          // porthole glass
-        if (shine && q == 0xF4F4FAu) q = 0xBFD8FF;
+        if (q == 0xF4F4FAu && shines(p, dx, r)) q = 0xBFD8FF;
         return q;
     }
     case BALLOON_SHAPE_LANTERN: {
@@ -442,12 +630,24 @@ static void balloon_size(unsigned shape, int s, int R, int* a, int* hb) {
     }
 }
 
-// Inside flags of body row r over the columns -reach..reach, at index dx + reach.
-static void inside_row(unsigned shape, int r, int reach, float inv_a, float half_h, float t, uint8_t* out) {
-    const float v = ((float)r + 0.5f) / half_h - 1.0f;
-    for (int i = 0; i <= 2 * reach; ++i)
-        out[i] = (uint8_t)is_inside_balloon_shape(shape, (float)(i - reach) * inv_a, v, t);
+// A colour step's last answer: neighbouring pixels mostly share their colour,
+// so each step is worked out again only when its colour changes.
+struct ColourMemo {
+    uint32_t in, out;
+};
+
+static uint32_t scaled_once(ColourMemo* m, uint32_t q, float factor) {
+    if (q != m->in) *m = {q, scale_rgb(q, factor)};
+    return m->out;
 }
+
+static uint32_t lightened_once(ColourMemo* m, uint32_t q, float f) {
+    if (q != m->in) *m = {q, lighten(q, f)};
+    return m->out;
+}
+
+// The v of body row r: the middle of the row on the square from -1 to 1.
+static float body_row_v(int r, float half_h) { return ((float)r + 0.5f) / half_h - 1.0f; }
 
 // One balloon body above the knot at column xk, world row yk.
 static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int scale, int xk, int yk, float t) {
@@ -465,32 +665,47 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
     const int64_t top = (int64_t)yk - hb + world->view_offset_y;
     if ((int64_t)xk + a + 1 < 0 || (int64_t)xk - a - 1 >= world->width || top + hb <= 0 || top >= world->height)
         return;
+    // Only the rows and columns on the buffer are painted; their inside flags
+    // reach a row and a column further each way for the outline.
+    const int r_lo = top < 0 ? (int)-top : 0;
+    const int r_hi = top + hb > world->height ? (int)(world->height - top) - 1 : hb - 1;
+    const int dx_lo = (int64_t)xk - a - 1 < 0 ? -xk : -a - 1;
+    const int dx_hi = (int64_t)xk + a + 1 >= world->width ? world->width - 1 - xk : a + 1;
+    const int lo = dx_lo - 1, hi = dx_hi + 1;
 
     const float inv_a = 1.0f / ((float)a + 0.5f);
     const float half_h = (float)hb / 2.0f;
     const bool gloss = has_gloss(p->shape);
+    ColourMemo shaded = {p->body, scale_rgb(p->body, 0.82f)};
+    ColourMemo lit = {p->body, lighten(p->body, 0.22f)};
+    ColourMemo glossed = {p->body, lighten(p->body, 0.32f)};
+    ColourMemo rim = {p->body, scale_rgb(p->body, 0.68f)};
     // Three rolling rows of inside flags: the row above, this row, the row below.
     uint8_t rows[3][ROW_CACHE_WIDTH];
     uint8_t* above = rows[0];
     uint8_t* here = rows[1];
     uint8_t* below = rows[2];
-    inside_row(p->shape, -1, reach, inv_a, half_h, t, above);
-    inside_row(p->shape, 0, reach, inv_a, half_h, t, here);
-    for (int r = 0; r < hb; ++r) {
-        inside_row(p->shape, r + 1, reach, inv_a, half_h, t, below);
-        const float v = ((float)r + 0.5f) / half_h - 1.0f;
-        const int y = yk - hb + r;
-        for (int dx = -a - 1; dx <= a + 1; ++dx) {
-            const int i = dx + reach;
+    balloon_inside_row(p->shape, body_row_v(r_lo - 1, half_h), inv_a, t, lo, hi, above);
+    balloon_inside_row(p->shape, body_row_v(r_lo, half_h), inv_a, t, lo, hi, here);
+    for (int r = r_lo; r <= r_hi; ++r) {
+        balloon_inside_row(p->shape, body_row_v(r + 1, half_h), inv_a, t, lo, hi, below);
+        const float v = body_row_v(r, half_h);
+        // The row is on the buffer and every painted column too.
+        uint32_t* line = world->pixels + (size_t)(top + r) * (size_t)world->width;
+        const bool gloss_row = gloss && v > -0.62f && v < -0.35f;
+        for (int dx = dx_lo; dx <= dx_hi; ++dx) {
+            const int i = dx - lo;
             if (!here[i]) continue;
             const float u = (float)dx * inv_a;
             uint32_t q = decoration_colour(p, dx, r, u, v);
-            if (u > 0.55f) q = scale_rgb(q, 0.82f);
-            else if (u < -0.62f) q = lighten(q, 0.22f);
-            if (gloss && v > -0.62f && v < -0.35f && u > -0.62f && u < -0.3f) q = lighten(q, 0.32f);
-            if (r == 0 || !here[i - 1] || !here[i + 1] || !above[i] || !below[i])
-                q = scale_rgb(outline_base(p->shape, p->body, q), 0.68f);
-            plot_pixel(world, xk + dx, y, q);
+            if (u > 0.55f) q = scaled_once(&shaded, q, 0.82f);
+            else if (u < -0.62f) q = lightened_once(&lit, q, 0.22f);
+            if (gloss_row && u > -0.62f && u < -0.3f) q = lightened_once(&glossed, q, 0.32f);
+            // The flags are 0 or 1: a pixel is on the rim unless all four
+            // neighbours are inside too.
+            if (r == 0 || (here[i - 1] & here[i + 1] & above[i] & below[i]) == 0)
+                q = scaled_once(&rim, outline_base(p->shape, p->body, q), 0.68f);
+            line[xk + dx] = q;
         }
         uint8_t* spare = above;
         above = here;

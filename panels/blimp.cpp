@@ -46,9 +46,17 @@ void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w,
     const int q = (ry + 8) / 2;
 
     // The outline is the fill's ellipse grown by a pixel, so it shows as a rim.
+    // On the fill's rows the fill covers the middle of the outline's span, so
+    // only the two ends beyond it are painted.
     for (int dy = -(ry + 9); dy <= ry + 9; ++dy) {
         const int half = ellipse_row_half_width(dy, ry + 9, rx + 11);
-        fill_span(world, cx - half, cx + half, cy + dy, cy + dy, BLIMP_OUTLINE);
+        if (dy < -(ry + 8) || dy > ry + 8) {
+            fill_span(world, cx - half, cx + half, cy + dy, cy + dy, BLIMP_OUTLINE);
+            continue;
+        }
+        const int inner = ellipse_row_half_width(dy, ry + 8, rx + 10);
+        fill_span(world, cx - half, cx - inner - 1, cy + dy, cy + dy, BLIMP_OUTLINE);
+        fill_span(world, cx + inner + 1, cx + half, cy + dy, cy + dy, BLIMP_OUTLINE);
     }
     // A white crown, a pale middle and a shaded belly.
     for (int dy = -(ry + 8); dy <= ry + 8; ++dy) {

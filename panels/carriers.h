@@ -97,6 +97,10 @@ enum BalloonShape : int32_t {
 // grows downward); time in seconds turns the flower and waves the ghost's
 // hem. Shapes above 20 are round; a NaN point lies outside every shape.
 int is_inside_balloon_shape(unsigned shape, float u, float v, float time);
+// The same test for a whole row v of a balloon drawn at columns lo..hi, the
+// point of column c being u = c x inv_a; the answer for column c goes to
+// out[c - lo].
+void balloon_inside_row(unsigned shape, float v, float inv_a, float time, int lo, int hi, uint8_t* out);
 // The left and right shapes of a pair: forced, hashed from the slot, or the holiday's.
 void choose_balloon_shapes(const World* world, uint32_t slot_hash, unsigned* left, unsigned* right);
 // The colour indices 0..11 of the left and right balloons; the two always differ.
