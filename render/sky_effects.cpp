@@ -85,6 +85,28 @@ static void draw_confetti(World* world, int count, float t, float W, float H) {
     }
 }
 
+// Blends every pixel of the rectangle with inclusive corners toward rgb by
+// strength / 256, as blend_pixel does one by one. A channel's result depends
+// only on its own old value, so each channel's 256 answers are worked out once
+// and every pixel looks its three up; the rectangle is clipped to the buffer first.
+static void blend_box(World* world, int left, int top, int right, int bottom, uint32_t rgb, int strength) {
+    const int x0 = left < 0 ? 0 : left;
+    const int x1 = right < world->width - 1 ? right : world->width - 1;
+    if (x1 < x0 || bottom < top) return;
+    uint32_t red[256], green[256], blue[256];
+    for (int v = 0; v < 256; ++v) {
+        red[v] = (uint32_t)blend_channel(v, (int)((rgb >> 16) & 0xFF), strength) << 16;
+        green[v] = (uint32_t)blend_channel(v, (int)((rgb >> 8) & 0xFF), strength) << 8;
+        blue[v] = (uint32_t)blend_channel(v, (int)(rgb & 0xFF), strength);
+    }
+    for (int64_t y = top; y <= bottom; ++y) {
+        const uint32_t row = (uint32_t)y + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* p = &world->pixels[(size_t)row * (size_t)world->width];
+        for (int x = x0; x <= x1; ++x) p[x] = red[(p[x] >> 16) & 0xFF] | green[(p[x] >> 8) & 0xFF] | blue[p[x] & 0xFF];
+    }
+}
+
 static void draw_countdown(World* world, int seconds, float t) {
     char text[16];
     snprintf(text, sizeof text, "%d", seconds);
@@ -98,8 +120,7 @@ static void draw_countdown(World* world, int seconds, float t) {
     const int x0 = W / 2 - tw / 2;
     const int y0 = (int)(0.2f * (float)world->ground_row);
     const int top = y0 - 8, bottom = y0 + 7 * k + 7, left = x0 - 10, right = x0 + tw + 9;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) blend_pixel(world, x, y, 0x0A0E2A, 150);
+    blend_box(world, left, top, right, bottom, 0x0A0E2A, 150);
     fill_span(world, left, right, top, top, 0xFFD23F);
     fill_span(world, left, right, bottom, bottom, 0xFFD23F);
     fill_span(world, left, left, top, bottom, 0xFFD23F);
