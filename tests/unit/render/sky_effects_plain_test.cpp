@@ -2,6 +2,7 @@
 // stand for: each is drawn over a noisy buffer both ways and must match exactly.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "primitive_canvas.h"
@@ -85,4 +86,53 @@ TEST(HolidaySkyPlainRules, the_countdown_box_dims_what_lies_under_it_as_blending
                     plain_countdown(w, seconds, (float)t);
                     ASSERT_EQ(fast.pixels, plain.pixels);
                 }
+}
+
+TEST(HolidaySkyPlainRules, a_dotted_glow_cut_at_the_buffer_edges_blends_what_the_plain_disc_does) {
+    // Centres on, beside and across every edge, under shifted views.
+    for (int offset : {0, 7, -5})
+        for (int reach : {5, 6}) {
+            const int limit = reach == 5 ? 25 : 39;
+            Canvas fast = noisy(40, 30, offset, 11u), plain = noisy(40, 30, offset, 11u);
+            for (int x : {-12, -6, -5, 0, 3, 20, 36, 39, 44, 46})
+                for (int y : {-16, -7, -2, 0, 15, 28, 29, 35})
+                    for (int strength : {9, 30}) {
+                        blend_dotted_disc(fast.get(), x, y, reach, limit, 0x7CFF5A, strength);
+                        for (int dy = -reach; dy <= reach; ++dy)
+                            for (int dx = -reach; dx <= reach; ++dx)
+                                if (dx * dx + dy * dy <= limit && ((dx + dy) & 1) == 0)
+                                    blend_pixel(plain.get(), x + dx, y + dy, 0x7CFF5A, strength);
+                    }
+            ASSERT_EQ(fast.pixels, plain.pixels) << "offset " << offset << " reach " << reach;
+        }
+}
+
+TEST(HolidaySkyPlainRules, the_ground_mist_blends_each_dotted_bank_pixel_by_its_ellipse_rule) {
+    struct Case {
+        int width, height, ground_row, offset;
+    } cases[] = {{320, 180, 136, 0}, {40, 30, 27, 0}, {40, 30, -3, 4}, {1, 12, 5, 0}, {700, 60, 55, -9}};
+    for (const Case& c : cases)
+        for (double time : {0.0, 5.5, 1234.75, 3.0e7}) {
+            SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " ground " << c.ground_row << " t "
+                                              << time);
+            Canvas fast = noisy(c.width, c.height, c.offset, 5u), plain = noisy(c.width, c.height, c.offset, 5u);
+            fast.get()->seed = plain.get()->seed = 0x0DDBA11u;
+            const float t = (float)time, W = (float)c.width;
+            draw_ground_mist(fast.get(), t, W, c.ground_row);
+            const float loop = W + 120.0f;
+            for (int i = 0; i < 5; ++i) {
+                const uint32_t item = chain_hash(hash_key(0x0DDBA11u, 0xF06), i);
+                const float u0 = cell_draw_hashed(item, 0), u1 = cell_draw_hashed(item, 1);
+                const int centre = (int)truncate_wide(fmodf((2.0f + 2.0f * u1) * t + u0 * loop, loop)) - 60;
+                for (int dy = -5; dy <= 2; ++dy)
+                    for (int dx = -46; dx <= 46; ++dx) {
+                        if ((dx + dy) & 1) continue;
+                        const float e = (float)(dx * dx) / 2116.0f + (float)(dy * dy) / 30.0f;
+                        if (e < 1.0f)
+                            blend_pixel(plain.get(), centre + dx, c.ground_row + 1 + dy, 0xC8B8E8,
+                                        (int)((1.0f - e) * 12.0f));
+                    }
+            }
+            ASSERT_EQ(fast.pixels, plain.pixels);
+        }
 }
