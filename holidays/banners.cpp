@@ -53,8 +53,12 @@ static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
     fill_span(world, left - 1, left - 1, gy - 45, gy - 1, POST_LIGHT_RGB);
     fill_span(world, right - 2, right, gy - 45, gy - 1, POST_RGB);
     fill_span(world, right - 2, right - 2, gy - 45, gy - 1, POST_LIGHT_RGB);
-    fill_span(world, left, right - 1, gy - 43, gy - 13, frame);
-    fill_span(world, left + 2, right - 3, gy - 41, gy - 15, board);
+    // The frame is the ring two pixels wide around the board, its top row lit.
+    fill_span(world, left, right - 1, gy - 43, gy - 42, frame);
+    fill_span(world, left, right - 1, gy - 14, gy - 13, frame);
+    fill_span(world, left, left + 1, gy - 41, gy - 15, frame);
+    fill_span(world, right - 2, right - 1, gy - 41, gy - 15, frame);
+    fill_span(world, left + 2, right - 3, gy - 40, gy - 15, board);
     fill_span(world, left + 2, right - 3, gy - 41, gy - 41, lighten(board, 0.25f));
     const uint32_t text = banner_text_colours[index];
     draw_small_text(world, sx - (top_w >> 1), gy - 38, top, 2, text);
