@@ -76,6 +76,8 @@ static void draw_streamer_pole(World* world, int x, int g, float t) {
         for (int i = 0; i < 20; ++i) {
             if ((uint32_t)(g - 30 + i) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
             const float swing = (0.25f * (float)i + 1.0f) * sinf(2.5f * t + 0.5f * (float)i + s.phi);
+            // A clock so late that 2.5 t overflows has no sine: the streamer is left out.
+            if (!(swing >= -6.0f && swing <= 6.0f)) continue;
             plot_pixel(world, x + s.base + (int)swing, g - 30 + i, s.rgb);
         }
     }
