@@ -38,14 +38,16 @@ void draw_jack_o_lantern(World* world, int x, int b, int r, int phase) {
         const int strength = bright ? 20 : 12;
         const int limit = (r + 5) * (r + 5) + 6;
         // The glow dots the squares where i + j is even; only its rows and
-        // columns on the buffer are visited.
+        // columns on the buffer, under blend_pixel's rule, are visited.
         const int64_t first_j = -(int64_t)x > -(r + 7) ? -(int64_t)x : -(r + 7);
         const int64_t last_j = (int64_t)world->width - 1 - x < r + 7 ? (int64_t)world->width - 1 - x : r + 7;
         if (first_j <= last_j)
             for (int i = -(r + 5); i <= r + 5; ++i) {
-                if ((uint32_t)(m + i) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+                const uint32_t row = (uint32_t)(m + i) + (uint32_t)world->view_offset_y;
+                if (row >= (uint32_t)world->height) continue;
+                uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
                 for (int j = (int)first_j + (((int)first_j + i) & 1); j <= last_j; j += 2)
-                    if (i * i + j * j < limit) blend_pixel(world, x + j, m + i, 0xFF9A20, strength);
+                    if (i * i + j * j < limit) line[x + j] = blend_rgb(line[x + j], 0xFF9A20, strength);
             }
     }
     fill_ellipse(world, x, m, (float)(r + 2), (float)r, 0xE8742A);

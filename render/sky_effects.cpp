@@ -29,15 +29,18 @@ static SkyItem sky_item(const World* world, uint32_t salt, int i) {
     return SkyItem{chain_hash(hash_key(world->seed, salt), i)};
 }
 
-// Rows and columns off the buffer are not visited.
+// The rows and columns on the buffer are found first, under blend_pixel's
+// rule, and each dot is blended in place.
 void blend_dotted_disc(World* world, int x, int y, int reach, int limit, uint32_t rgb, int strength) {
     const int64_t left = -(int64_t)x > -reach ? -(int64_t)x : -reach;
     const int64_t right = (int64_t)world->width - 1 - x < reach ? (int64_t)world->width - 1 - x : reach;
     if (left > right) return;
     for (int dy = -reach; dy <= reach; ++dy) {
-        if ((uint32_t)(y + dy) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+        const uint32_t row = (uint32_t)(y + dy) + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
         for (int dx = (int)left + (((int)left + dy) & 1); dx <= (int)right; dx += 2)
-            if (dx * dx + dy * dy <= limit) blend_pixel(world, x + dx, y + dy, rgb, strength);
+            if (dx * dx + dy * dy <= limit) line[x + dx] = blend_rgb(line[x + dx], rgb, strength);
     }
 }
 
@@ -210,15 +213,17 @@ void draw_ground_mist(World* world, float t, float W, int g) {
     for (int i = 0; i < 5; ++i) {
         const SkyItem item = sky_item(world, 0xF06, i);
         const int c = (int)truncate_wide(fmodf((2.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop)) - 60;
-        // Only the columns on the buffer are visited.
+        // Only the rows and columns on the buffer, under blend_pixel's rule, are visited.
         const int64_t left = -(int64_t)c > -46 ? -(int64_t)c : -46;
         const int64_t right = (int64_t)world->width - 1 - c < 46 ? (int64_t)world->width - 1 - c : 46;
         for (int dy = -5; dy <= 2; ++dy) {
-            if ((uint32_t)(g + 1 + dy) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+            const uint32_t row = (uint32_t)(g + 1 + dy) + (uint32_t)world->view_offset_y;
+            if (row >= (uint32_t)world->height) continue;
+            uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
             const float down = (float)(dy * dy) / 30.0f;
             for (int dx = (int)left + (((int)left + dy) & 1); dx <= (int)right; dx += 2) {
                 const float e = across[dx < 0 ? -dx : dx] + down;
-                if (e < 1.0f) blend_pixel(world, c + dx, g + 1 + dy, 0xC8B8E8, (int)((1.0f - e) * 12.0f));
+                if (e < 1.0f) line[c + dx] = blend_rgb(line[c + dx], 0xC8B8E8, (int)((1.0f - e) * 12.0f));
             }
         }
     }
