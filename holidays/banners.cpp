@@ -64,12 +64,14 @@ static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
     draw_small_text(world, sx - (top_w >> 1), gy - 38, top, 2, text);
     draw_small_text(world, sx - (bottom_w >> 1), gy - 25, bottom, 2, text);
 
-    for (int off = 0;; off += 3) {
-        const float dip = floorf(0.6f * sinf(3.0f * t + (float)off + 2.0f) + 0.6f);
-        // A clock so late that 3 t overflows has no sine: the fringe is left out.
-        if (dip >= -1.0f && dip <= 1.0f) plot_pixel(world, left + 2 + off, gy - 12 + (int)dip, frame);
-        if (off >= maxw + 5) break;
-    }
+    // A clock so late that 3 t overflows has no sine: the fringe is left out.
+    const float wave = 3.0f * t;
+    if (std::isfinite(wave))
+        for (int off = 0;; off += 3) {
+            const int dip = (int)floorf(0.6f * sinf(wave + (float)off + 2.0f) + 0.6f);
+            plot_pixel(world, left + 2 + off, gy - 12 + dip, frame);
+            if (off >= maxw + 5) break;
+        }
 
     const bool chase = holiday == 1 || holiday == 2 || holiday == 5 || holiday == 7 || holiday == 9;
     if (chase) {

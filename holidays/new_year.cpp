@@ -68,6 +68,9 @@ static void draw_streamer_pole(World* world, int x, int g, float t) {
     fill_span(world, x - 1, x + 1, g - 33, g - 33, GOLD_RGB);
     fill_span(world, x - 1, x + 1, g - 29, g - 29, GOLD_RGB);
     fill_span(world, x - 2, x + 2, g - 32, g - 30, GOLD_RGB);
+    // A clock so late that 2.5 t overflows has no sine: the streamers are left out.
+    const float wave = 2.5f * t;
+    if (!std::isfinite(wave)) return;
     // A swing stays within 5.75 columns, so a streamer wholly beside the
     // buffer, or a pixel on a row off it, needs no sine.
     for (const auto& s : streamers) {
@@ -75,9 +78,7 @@ static void draw_streamer_pole(World* world, int x, int g, float t) {
         if (root + 5 < 0 || root - 5 >= world->width) continue;
         for (int i = 0; i < 20; ++i) {
             if ((uint32_t)(g - 30 + i) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
-            const float swing = (0.25f * (float)i + 1.0f) * sinf(2.5f * t + 0.5f * (float)i + s.phi);
-            // A clock so late that 2.5 t overflows has no sine: the streamer is left out.
-            if (!(swing >= -6.0f && swing <= 6.0f)) continue;
+            const float swing = (0.25f * (float)i + 1.0f) * sinf(wave + 0.5f * (float)i + s.phi);
             plot_pixel(world, x + s.base + (int)swing, g - 30 + i, s.rgb);
         }
     }
