@@ -77,12 +77,14 @@ void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
     const int z = size ? 1 : 0;
     const int R = z + 5, n = 3 * z + 11, h = R / 2;
     const float t = holiday_time(world);
-    // The body's two colours lit, and its rows cut to the buffer's rows and columns.
+    // The body's two colours lit, and its rows cut to the buffer's rows and
+    // columns under the plot rule.
     const uint32_t lit_white = lighten(GHOST_WHITE, 0.5f), lit_shade = lighten(GHOST_SHADE, 0.5f);
     const int64_t first_k = -(int64_t)x, last_k = (int64_t)world->width - 1 - x;
     for (int j = 0; j < n; ++j) {
-        const int row = y - n + j;
-        if ((uint32_t)row + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+        const uint32_t row = (uint32_t)(y - n + j) + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
         const int e = j < R ? (int)(sqrtf((float)(j * (2 * R - j))) + 0.5f) : R;
         const bool lower = (float)j / (float)n > 0.3f;
         const int64_t k0 = first_k > -e ? first_k : -e, k1 = last_k < e ? last_k : e;
@@ -91,7 +93,9 @@ void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
             if (k >= e - 1) c = GHOST_SHADE;
             else if (k > h && lower) c = GHOST_SHADE;
             if (j == 0 || k == -e) c = c == GHOST_SHADE ? lit_shade : lit_white;
-            blend_or_write(world, x + k, row, c, alpha);
+            // blend_or_write_pixel's rule, in place.
+            uint32_t* p = &line[x + k];
+            *p = alpha >= 255 ? c : blend_rgb(*p, c, alpha);
         }
     }
     for (int k = -R; k <= R; ++k) {
