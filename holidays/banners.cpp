@@ -53,18 +53,25 @@ static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
     fill_span(world, left - 1, left - 1, gy - 45, gy - 1, POST_LIGHT_RGB);
     fill_span(world, right - 2, right, gy - 45, gy - 1, POST_RGB);
     fill_span(world, right - 2, right - 2, gy - 45, gy - 1, POST_LIGHT_RGB);
-    fill_span(world, left, right - 1, gy - 43, gy - 13, frame);
-    fill_span(world, left + 2, right - 3, gy - 41, gy - 15, board);
+    // The frame is the ring two pixels wide around the board, its top row lit.
+    fill_span(world, left, right - 1, gy - 43, gy - 42, frame);
+    fill_span(world, left, right - 1, gy - 14, gy - 13, frame);
+    fill_span(world, left, left + 1, gy - 41, gy - 15, frame);
+    fill_span(world, right - 2, right - 1, gy - 41, gy - 15, frame);
+    fill_span(world, left + 2, right - 3, gy - 40, gy - 15, board);
     fill_span(world, left + 2, right - 3, gy - 41, gy - 41, lighten(board, 0.25f));
     const uint32_t text = banner_text_colours[index];
     draw_small_text(world, sx - (top_w >> 1), gy - 38, top, 2, text);
     draw_small_text(world, sx - (bottom_w >> 1), gy - 25, bottom, 2, text);
 
-    for (int off = 0;; off += 3) {
-        const int dip = (int)floorf(0.6f * sinf(3.0f * t + (float)off + 2.0f) + 0.6f);
-        plot_pixel(world, left + 2 + off, gy - 12 + dip, frame);
-        if (off >= maxw + 5) break;
-    }
+    // A clock so late that 3 t overflows has no sine: the fringe is left out.
+    const float wave = 3.0f * t;
+    if (std::isfinite(wave))
+        for (int off = 0;; off += 3) {
+            const int dip = (int)floorf(0.6f * sinf(wave + (float)off + 2.0f) + 0.6f);
+            plot_pixel(world, left + 2 + off, gy - 12 + dip, frame);
+            if (off >= maxw + 5) break;
+        }
 
     const bool chase = holiday == 1 || holiday == 2 || holiday == 5 || holiday == 7 || holiday == 9;
     if (chase) {

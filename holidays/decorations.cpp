@@ -26,11 +26,13 @@ uint32_t holiday_key(uint32_t seed, int32_t holiday) {
     return seed ^ (((uint32_t)holiday * HASH_KEY_MULTIPLIER) ^ 0x401D4u);
 }
 
-int is_flat_spot(World* world, int x, int half_width) {
-    const int h = sample_terrain_height(world, x);
+// is_flat_spot probing along a terrain walk the caller keeps, so probes a few
+// columns apart share the noise cells they fall in.
+static int flat_spot_on_walk(World* world, TerrainWalk* walk, int x, int half_width) {
+    const int h = walk_terrain_height(walk, x);
     if (h < 0) return 0;
-    if (sample_terrain_height(world, narrow_column((int64_t)x - half_width)) != h) return 0;
-    if (sample_terrain_height(world, narrow_column((int64_t)x + half_width)) != h) return 0;
+    if (walk_terrain_height(walk, narrow_column((int64_t)x - half_width)) != h) return 0;
+    if (walk_terrain_height(walk, narrow_column((int64_t)x + half_width)) != h) return 0;
     if (world->road_active) {
         // A probe strictly inside the road span would stand on the levelled road.
         const double probes[2] = {(double)x - half_width - 2, (double)x + half_width + 2};
@@ -38,6 +40,11 @@ int is_flat_spot(World* world, int x, int half_width) {
             if (world->road_start_x < p && p < world->road_end_x) return 0;
     }
     return is_near_pier(world, (double)x) ? 0 : 1;
+}
+
+int is_flat_spot(World* world, int x, int half_width) {
+    TerrainWalk walk = start_terrain_walk(world);
+    return flat_spot_on_walk(world, &walk, x, half_width);
 }
 
 void draw_holiday_props(World* world) {
@@ -48,6 +55,7 @@ void draw_holiday_props(World* world) {
     const uint32_t key = holiday_key(world->seed, holiday) * HASH_KEY_MULTIPLIER;
     const int64_t first = floor_div64(camx - 30, PROP_COLUMN_WIDTH);
     const int64_t last = floor_div64(camx + world->width + 30, PROP_COLUMN_WIDTH);
+    TerrainWalk walk = start_terrain_walk(world);
     for (int64_t c64 = first; c64 <= last; ++c64) {
         const int32_t c = (int32_t)c64;
         PropSite site;
@@ -59,9 +67,9 @@ void draw_holiday_props(World* world) {
         // Far out at the end of the int range a prop would have no column of its own.
         if (x < INT32_MIN + 64 || x > INT32_MAX - 64) continue;
         site.prop_x = (int32_t)x;
-        if (!is_flat_spot(world, site.prop_x, PROP_HALF_WIDTH)) continue;
+        if (!flat_spot_on_walk(world, &walk, site.prop_x, PROP_HALF_WIDTH)) continue;
         site.screen_x = (int32_t)(x - camx);
-        site.ground_y = world->ground_row - sample_terrain_height(world, site.prop_x);
+        site.ground_y = world->ground_row - walk_terrain_height(&walk, site.prop_x);
         site.pick = cell_draw_hashed(site.column_seed, DRAW_PICK);
         site.facing_u = cell_draw_hashed(site.column_seed, DRAW_FACING);
         site.facing = site.facing_u < 0.5f ? 1 : -1;

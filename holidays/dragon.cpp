@@ -61,8 +61,9 @@ static bool on_road(const World* world, int64_t x) {
     return world->road_active && world->road_start_x < p && p < world->road_end_x;
 }
 
-static int terrain_at(World* world, int64_t x) {
-    return sample_terrain_height(world, narrow_column(x));
+// The dragon's columns lie a few pixels apart, so one terrain walk serves them all.
+static int terrain_at(TerrainWalk* walk, int64_t x) {
+    return walk_terrain_height(walk, narrow_column(x));
 }
 
 void draw_dragon_dance(World* world) {
@@ -73,11 +74,12 @@ void draw_dragon_dance(World* world) {
     if (!(head >= -60.0f && head <= (float)w + 120.0f)) return;
     const int64_t camx = world_column(world->camera_x);
     const int64_t step = truncate_wide(6.0f * t);
+    TerrainWalk walk = start_terrain_walk(world);
 
     for (int i = DRAGON_SEGMENTS; i >= 0; --i) {
         const int x = (int)(head - 8.0f * (float)i);
         if (x < -20 || x > w + 20) continue;
-        const int h = terrain_at(world, camx + x);
+        const int h = terrain_at(&walk, camx + x);
         if (h < 0) continue;
         if (on_road(world, camx + x)) continue;
         const int gy = world->ground_row - h;
@@ -88,7 +90,7 @@ void draw_dragon_dance(World* world) {
     }
 
     const int xt = (int)(head - 112.0f);
-    const int ht = terrain_at(world, camx + xt);
+    const int ht = terrain_at(&walk, camx + xt);
     if (ht < 0) return;
     const int gt = world->ground_row - ht;
     const int bt = (int)(3.0f * sinf(5.0f * t - 11.0f));

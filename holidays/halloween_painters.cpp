@@ -15,14 +15,17 @@ static const uint32_t GHOST_WHITE = 0xF2F4FF;
 static const uint32_t GHOST_SHADE = 0xC4C8E4;
 static const uint32_t GHOST_FACE = 0x20203A;
 
-void blend_or_write_pixel(World* world, int x, int y, uint32_t rgb, int alpha) {
+// The rule of blend_or_write_pixel, inline for the loops of this file.
+static inline void blend_or_write(World* world, int x, int y, uint32_t rgb, int alpha) {
     if (alpha >= 255) plot_pixel(world, x, y, rgb);
     else blend_pixel(world, x, y, rgb, alpha);
 }
 
+void blend_or_write_pixel(World* world, int x, int y, uint32_t rgb, int alpha) { blend_or_write(world, x, y, rgb, alpha); }
+
 void blend_dark_rect(World* world, int x, int y, int width, int height, int alpha) {
     for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) blend_or_write_pixel(world, x + c, y + r, GHOST_FACE, alpha);
+        for (int c = 0; c < width; ++c) blend_or_write(world, x + c, y + r, GHOST_FACE, alpha);
 }
 
 void draw_jack_o_lantern(World* world, int x, int b, int r, int phase) {
@@ -34,9 +37,18 @@ void draw_jack_o_lantern(World* world, int x, int b, int r, int phase) {
     if (r > 3) {
         const int strength = bright ? 20 : 12;
         const int limit = (r + 5) * (r + 5) + 6;
-        for (int i = -(r + 5); i <= r + 5; ++i)
-            for (int j = -(r + 7); j <= r + 7; ++j)
-                if (i * i + j * j < limit && ((i + j) & 1) == 0) blend_pixel(world, x + j, m + i, 0xFF9A20, strength);
+        // The glow dots the squares where i + j is even; only its rows and
+        // columns on the buffer, under blend_pixel's rule, are visited.
+        const int64_t first_j = -(int64_t)x > -(r + 7) ? -(int64_t)x : -(r + 7);
+        const int64_t last_j = (int64_t)world->width - 1 - x < r + 7 ? (int64_t)world->width - 1 - x : r + 7;
+        if (first_j <= last_j)
+            for (int i = -(r + 5); i <= r + 5; ++i) {
+                const uint32_t row = (uint32_t)(m + i) + (uint32_t)world->view_offset_y;
+                if (row >= (uint32_t)world->height) continue;
+                uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
+                for (int j = (int)first_j + (((int)first_j + i) & 1); j <= last_j; j += 2)
+                    if (i * i + j * j < limit) line[x + j] = blend_rgb(line[x + j], 0xFF9A20, strength);
+            }
     }
     fill_ellipse(world, x, m, (float)(r + 2), (float)r, 0xE8742A);
     const int h = r / 2;
@@ -65,32 +77,42 @@ void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
     const int z = size ? 1 : 0;
     const int R = z + 5, n = 3 * z + 11, h = R / 2;
     const float t = holiday_time(world);
+    // The body's two colours lit, and its rows cut to the buffer's rows and
+    // columns under the plot rule.
+    const uint32_t lit_white = lighten(GHOST_WHITE, 0.5f), lit_shade = lighten(GHOST_SHADE, 0.5f);
+    const int64_t first_k = -(int64_t)x, last_k = (int64_t)world->width - 1 - x;
     for (int j = 0; j < n; ++j) {
+        const uint32_t row = (uint32_t)(y - n + j) + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
         const int e = j < R ? (int)(sqrtf((float)(j * (2 * R - j))) + 0.5f) : R;
-        const int row = y - n + j;
-        for (int k = -e; k <= e; ++k) {
+        const bool lower = (float)j / (float)n > 0.3f;
+        const int64_t k0 = first_k > -e ? first_k : -e, k1 = last_k < e ? last_k : e;
+        for (int k = (int)k0; k <= k1; ++k) {
             uint32_t c = GHOST_WHITE;
             if (k >= e - 1) c = GHOST_SHADE;
-            else if (k > h && (float)j / (float)n > 0.3f) c = GHOST_SHADE;
-            if (j == 0 || k == -e) c = lighten(c, 0.5f);
-            blend_or_write_pixel(world, x + k, row, c, alpha);
+            else if (k > h && lower) c = GHOST_SHADE;
+            if (j == 0 || k == -e) c = c == GHOST_SHADE ? lit_shade : lit_white;
+            // blend_or_write_pixel's rule, in place.
+            uint32_t* p = &line[x + k];
+            *p = alpha >= 255 ? c : blend_rgb(*p, c, alpha);
         }
     }
     for (int k = -R; k <= R; ++k) {
         const int l = floor_to_int(sinf((float)k * 1.15f + t * 4.0f + (float)phase) * 1.5f + 1.5f);
         const uint32_t c = k > h ? GHOST_SHADE : GHOST_WHITE;
-        for (int r = y; r <= y + l + 1; ++r) blend_or_write_pixel(world, x + k, r, c, alpha);
+        for (int r = y; r <= y + l + 1; ++r) blend_or_write(world, x + k, r, c, alpha);
     }
     const int a = floor_to_int(sinf(3.4f * t + (float)phase) * 1.2f + 0.5f);
     const int mid = y - n / 2;
     // Each arm pixel is painted twice, so a see-through arm is blended twice.
     for (int pass = 0; pass < 2; ++pass) {
-        blend_or_write_pixel(world, x - R - 2, mid + a, GHOST_WHITE, alpha);
-        blend_or_write_pixel(world, x + R + 2, mid - a, GHOST_SHADE, alpha);
+        blend_or_write(world, x - R - 2, mid + a, GHOST_WHITE, alpha);
+        blend_or_write(world, x + R + 2, mid - a, GHOST_SHADE, alpha);
     }
     for (int pass = 0; pass < 2; ++pass) {
-        blend_or_write_pixel(world, x - R - 1, mid - 1 + a, GHOST_WHITE, alpha);
-        blend_or_write_pixel(world, x + R + 1, mid - 1 - a, GHOST_SHADE, alpha);
+        blend_or_write(world, x - R - 1, mid - 1 + a, GHOST_WHITE, alpha);
+        blend_or_write(world, x + R + 1, mid - 1 - a, GHOST_SHADE, alpha);
     }
     const int d = alpha >= 255 ? alpha : alpha + 70;
     blend_dark_rect(world, x - h - 1, y - 2 * z - 7, 2, z + 3, d);

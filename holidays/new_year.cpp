@@ -68,11 +68,20 @@ static void draw_streamer_pole(World* world, int x, int g, float t) {
     fill_span(world, x - 1, x + 1, g - 33, g - 33, GOLD_RGB);
     fill_span(world, x - 1, x + 1, g - 29, g - 29, GOLD_RGB);
     fill_span(world, x - 2, x + 2, g - 32, g - 30, GOLD_RGB);
-    for (const auto& s : streamers)
+    // A clock so late that 2.5 t overflows has no sine: the streamers are left out.
+    const float wave = 2.5f * t;
+    if (!std::isfinite(wave)) return;
+    // A swing stays within 5.75 columns, so a streamer wholly beside the
+    // buffer, or a pixel on a row off it, needs no sine.
+    for (const auto& s : streamers) {
+        const int64_t root = (int64_t)x + s.base;
+        if (root + 5 < 0 || root - 5 >= world->width) continue;
         for (int i = 0; i < 20; ++i) {
-            const float swing = (0.25f * (float)i + 1.0f) * sinf(2.5f * t + 0.5f * (float)i + s.phi);
+            if ((uint32_t)(g - 30 + i) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+            const float swing = (0.25f * (float)i + 1.0f) * sinf(wave + 0.5f * (float)i + s.phi);
             plot_pixel(world, x + s.base + (int)swing, g - 30 + i, s.rgb);
         }
+    }
 }
 
 static void draw_party_poppers(World* world, int x, int g) {
@@ -99,22 +108,34 @@ static void draw_year_sign(World* world, int x, int g) {
     text[7] = '\0';
     fill_span(world, x - 27, x - 26, g - 24, g - 1, 0x6B3E1F);
     fill_span(world, x + 25, x + 26, g - 24, g - 1, 0x6B3E1F);
-    fill_span(world, x - 29, x + 28, g - 38, g - 20, GOLD_RGB);
+    // A gold ring two pixels wide around the navy board.
+    fill_span(world, x - 29, x + 28, g - 38, g - 37, GOLD_RGB);
+    fill_span(world, x - 29, x + 28, g - 21, g - 20, GOLD_RGB);
+    fill_span(world, x - 29, x - 28, g - 36, g - 22, GOLD_RGB);
+    fill_span(world, x + 27, x + 28, g - 36, g - 22, GOLD_RGB);
     fill_span(world, x - 27, x + 26, g - 36, g - 22, NAVY_RGB);
     draw_digit_text(world, x - 23, g - 34, text, 2, GOLD_RGB);
     const int64_t step = truncate_wide(3.0 * holiday_time_wide(world));
     for (int i = 0; i < 15; ++i) plot_pixel(world, x - 29 + 4 * i, g - 38, ((step + i) & 1) ? 0xFFFFFF : PINK_RGB);
 }
 
+// Plots the pixels (x + i, cy + j) with i^2 + j^2 <= limit, |i| and |j| at most
+// reach. A row's pixels are one run, out to the widest i the limit allows; rows
+// off the buffer are passed over.
+static void draw_clock_disc(World* world, int x, int cy, int reach, int limit, uint32_t rgb) {
+    for (int j = -reach; j <= reach; ++j) {
+        if ((uint32_t)(cy + j) + (uint32_t)world->view_offset_y >= (uint32_t)world->height) continue;
+        int run = reach;
+        while (run >= 0 && run * run + j * j > limit) --run;
+        for (int i = -run; i <= run; ++i) plot_pixel(world, x + i, cy + j, rgb);
+    }
+}
+
 static void draw_street_clock(World* world, int x, int g) {
     const int cy = g - 28;
     fill_span(world, x - 1, x + 1, g - 16, g - 1, 0x6B3E1F);
-    for (int j = -13; j <= 13; ++j)
-        for (int i = -13; i <= 13; ++i)
-            if (i * i + j * j <= 175) plot_pixel(world, x + i, cy + j, GOLD_RGB);
-    for (int j = -11; j <= 11; ++j)
-        for (int i = -11; i <= 11; ++i)
-            if (i * i + j * j <= 126) plot_pixel(world, x + i, cy + j, 0xF4F1E0);
+    draw_clock_disc(world, x, cy, 13, 175, GOLD_RGB);
+    draw_clock_disc(world, x, cy, 11, 126, 0xF4F1E0);
     for (int k = 0; k < 12; ++k) {
         const float a = (float)k * 0.5236f;
         const int dx = (int)lroundf(sinf(a) * 9.0f), dy = (int)lroundf(cosf(a) * 9.0f);

@@ -29,6 +29,21 @@ static SkyItem sky_item(const World* world, uint32_t salt, int i) {
     return SkyItem{chain_hash(hash_key(world->seed, salt), i)};
 }
 
+// The rows and columns on the buffer are found first, under blend_pixel's
+// rule, and each dot is blended in place.
+void blend_dotted_disc(World* world, int x, int y, int reach, int limit, uint32_t rgb, int strength) {
+    const int64_t left = -(int64_t)x > -reach ? -(int64_t)x : -reach;
+    const int64_t right = (int64_t)world->width - 1 - x < reach ? (int64_t)world->width - 1 - x : reach;
+    if (left > right) return;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const uint32_t row = (uint32_t)(y + dy) + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
+        for (int dx = (int)left + (((int)left + dy) & 1); dx <= (int)right; dx += 2)
+            if (dx * dx + dy * dy <= limit) line[x + dx] = blend_rgb(line[x + dx], rgb, strength);
+    }
+}
+
 static void draw_twinkles(World* world, float t, float W, float g) {
     for (int i = 0; i < 10; ++i) {
         if (!(sinf(1.9f * (float)i + 2.0f * t) > 0.55f)) continue;
@@ -64,9 +79,7 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
         const int x = trunc_to_int(item.u(0) * W + 5.0f * sinf(0.5f * t + (float)i));
         const float f = 0.75f + 0.25f * sinf(2.0f * (float)i + 9.0f * t);
         const int glow = trunc_to_int(30.0f * f);
-        for (int dy = -6; dy <= 6; ++dy)
-            for (int dx = -6; dx <= 6; ++dx)
-                if (dx * dx + dy * dy <= 39 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0xFFB040, glow);
+        blend_dotted_disc(world, x, y, 6, 39, 0xFFB040, glow);
         const uint32_t body = pack_rgb(255, 122 + trunc_to_int(86.0f * f + 0.5f), 26 + trunc_to_int(70.0f * f + 0.5f));
         fill_span(world, x - 2, x + 2, y - 3, y + 2, body);
         fill_span(world, x - 2, x + 2, y - 3, y - 3, 0xFFE9A0);
@@ -85,6 +98,28 @@ static void draw_confetti(World* world, int count, float t, float W, float H) {
     }
 }
 
+// Blends every pixel of the rectangle with inclusive corners toward rgb by
+// strength / 256, as blend_pixel does one by one. A channel's result depends
+// only on its own old value, so each channel's 256 answers are worked out once
+// and every pixel looks its three up; the rectangle is clipped to the buffer first.
+static void blend_box(World* world, int left, int top, int right, int bottom, uint32_t rgb, int strength) {
+    const int x0 = left < 0 ? 0 : left;
+    const int x1 = right < world->width - 1 ? right : world->width - 1;
+    if (x1 < x0 || bottom < top) return;
+    uint32_t red[256], green[256], blue[256];
+    for (int v = 0; v < 256; ++v) {
+        red[v] = (uint32_t)blend_channel(v, (int)((rgb >> 16) & 0xFF), strength) << 16;
+        green[v] = (uint32_t)blend_channel(v, (int)((rgb >> 8) & 0xFF), strength) << 8;
+        blue[v] = (uint32_t)blend_channel(v, (int)(rgb & 0xFF), strength);
+    }
+    for (int64_t y = top; y <= bottom; ++y) {
+        const uint32_t row = (uint32_t)y + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        uint32_t* p = &world->pixels[(size_t)row * (size_t)world->width];
+        for (int x = x0; x <= x1; ++x) p[x] = red[(p[x] >> 16) & 0xFF] | green[(p[x] >> 8) & 0xFF] | blue[p[x] & 0xFF];
+    }
+}
+
 static void draw_countdown(World* world, int seconds, float t) {
     char text[16];
     snprintf(text, sizeof text, "%d", seconds);
@@ -98,8 +133,8 @@ static void draw_countdown(World* world, int seconds, float t) {
     const int x0 = W / 2 - tw / 2;
     const int y0 = (int)(0.2f * (float)world->ground_row);
     const int top = y0 - 8, bottom = y0 + 7 * k + 7, left = x0 - 10, right = x0 + tw + 9;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) blend_pixel(world, x, y, 0x0A0E2A, 150);
+    // The frame below covers the box's outer ring, so only the inside is dimmed.
+    blend_box(world, left + 1, top + 1, right - 1, bottom - 1, 0x0A0E2A, 150);
     fill_span(world, left, right, top, top, 0xFFD23F);
     fill_span(world, left, right, bottom, bottom, 0xFFD23F);
     fill_span(world, left, left, top, bottom, 0xFFD23F);
@@ -119,9 +154,7 @@ static void draw_wisps(World* world, float t, float W, int g) {
         const int x = trunc_to_int(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + 0.4f * t));
         const int y = g - 6 + trunc_to_int(5.0f * sinf(0.9f * t + (float)i)) - (int)(26.0f * item.u(1));
         const int q = trunc_to_int((0.5f * sinf(1.3f * (float)i + 3.0f * t) + 0.5f) * 14.0f) + 4;
-        for (int dy = -5; dy <= 5; ++dy)
-            for (int dx = -5; dx <= 5; ++dx)
-                if (dx * dx + dy * dy <= 25 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, y + dy, 0x7CFF5A, q);
+        blend_dotted_disc(world, x, y, 5, 25, 0x7CFF5A, q);
         plot_pixel(world, x, y, 0xD8FFC0);
         plot_pixel(world, x + 1, y, 0x9CFF6A);
     }
@@ -171,17 +204,28 @@ static void draw_bats(World* world, float t, float W, float g) {
     }
 }
 
-static void draw_ground_mist(World* world, float t, float W, int g) {
+void draw_ground_mist(World* world, float t, float W, int g) {
     const float loop = W + 120.0f;
+    // Each bank is the ellipse e = dx^2 / 2116 + dy^2 / 30 < 1, dotted where
+    // dx + dy is even; its column terms are the same for every bank and row.
+    float across[47];
+    for (int d = 0; d <= 46; ++d) across[d] = (float)(d * d) / 2116.0f;
     for (int i = 0; i < 5; ++i) {
         const SkyItem item = sky_item(world, 0xF06, i);
         const int c = (int)truncate_wide(fmodf((2.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop)) - 60;
-        for (int dy = -5; dy <= 2; ++dy)
-            for (int dx = -46; dx <= 46; ++dx) {
-                if ((dx + dy) & 1) continue;
-                const float e = (float)(dx * dx) / 2116.0f + (float)(dy * dy) / 30.0f;
-                if (e < 1.0f) blend_pixel(world, c + dx, g + 1 + dy, 0xC8B8E8, (int)((1.0f - e) * 12.0f));
+        // Only the rows and columns on the buffer, under blend_pixel's rule, are visited.
+        const int64_t left = -(int64_t)c > -46 ? -(int64_t)c : -46;
+        const int64_t right = (int64_t)world->width - 1 - c < 46 ? (int64_t)world->width - 1 - c : 46;
+        for (int dy = -5; dy <= 2; ++dy) {
+            const uint32_t row = (uint32_t)(g + 1 + dy) + (uint32_t)world->view_offset_y;
+            if (row >= (uint32_t)world->height) continue;
+            uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
+            const float down = (float)(dy * dy) / 30.0f;
+            for (int dx = (int)left + (((int)left + dy) & 1); dx <= (int)right; dx += 2) {
+                const float e = across[dx < 0 ? -dx : dx] + down;
+                if (e < 1.0f) line[c + dx] = blend_rgb(line[c + dx], 0xC8B8E8, (int)((1.0f - e) * 12.0f));
             }
+        }
     }
 }
 

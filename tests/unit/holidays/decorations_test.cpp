@@ -345,3 +345,36 @@ TEST(BannerSigns, a_sign_half_outside_the_view_is_clipped_not_moved) {
         for (int c = 0; c < 200; ++c) differences += narrow.at(c, r) != wide.at(150 + c, r);
     EXPECT_EQ(differences, 0);
 }
+
+TEST(HolidayLayer, a_clock_too_late_for_a_sine_leaves_streamers_and_fringes_out) {
+    // Past about 1.4e38 s the terms 2.5 t and 3 t overflow and their sines are
+    // not numbers: the streamers and the banner's fringe are left out, the
+    // pole and the board still stand. At 1e30 every term is still finite.
+    for (double t : {1.0e30, 3.0e38}) {
+        SCOPED_TRACE(t);
+        const bool late = t > 1.0e38;
+        Canvas pole(320, 180);
+        set_up(pole.get(), SEED, HOLIDAY_NEW_YEAR);
+        pole.get()->total_time = t;
+        const PropSite site = make_site(160, 150, 0.5f);
+        draw_new_year_prop(pole.get(), &site);
+        int streamers = 0;
+        for (uint32_t p : pole.pixels) streamers += p == 0xFF4D7Au || p == 0x7DF9FFu;
+        EXPECT_EQ(streamers == 0, late);
+        EXPECT_EQ(pole.at(160, 140), 0xC8D0E0u);
+
+        Canvas sign(320, 180);
+        World* w = sign.get();
+        set_up(w, SEED, HOLIDAY_NEW_YEAR);
+        int gy = 0;
+        ASSERT_GE(aim_at_banner(w, &gy), 0);
+        w->total_time = t;
+        draw_banner_signs(w);
+        // "NEW YEAR" is the wider line: the board is 74 wide.
+        const int left = 160 - 37;
+        int fringe = 0;
+        for (int c = left + 2; c < left + 72; ++c) fringe += sign.at(c, gy - 12) != SENTINEL || sign.at(c, gy - 11) != SENTINEL;
+        EXPECT_EQ(fringe == 0, late);
+        EXPECT_EQ(sign.at(left + 2, gy - 40), 0x141E4Du) << "the board";
+    }
+}
