@@ -269,12 +269,31 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const uint32_t window_key = spread_chain_hash(key, (int32_t)c);
         const int window_bottom = world->ground_row - hr - 2;
         for (int r = t + 3; r < window_bottom; r += pitch) {
+            // The buffer rows of this row of windows; a row wholly off the
+            // buffer shows nothing, and its windows' draws have no other effect.
+            const int64_t row_begin = std::max<int64_t>((int64_t)r + world->view_offset_y, 0);
+            const int64_t row_end = std::min<int64_t>((int64_t)r + size + world->view_offset_y, world->height);
+            if (row_begin >= row_end) continue;
+            uint32_t* const line = world->pixels + (size_t)row_begin * (size_t)world->width;
             for (int m = 1; m + size < bw; m += pitch) {
-                const uint32_t y2 = chain_hash(window_key, (int32_t)(31u * (uint32_t)r + (uint32_t)m));
-                if (lit_chance > cell_draw_hashed(y2, 0))
-                    fill_rect(world, x0 + m, r, size, size, city_window_colours[y2 % 3u]);
-                else if (!far)
-                    fill_rect(world, x0 + m, r, size, size, unlit);
+                const int64_t column_begin = std::max<int64_t>((int64_t)x0 + m, 0);
+                const int64_t column_end = std::min<int64_t>((int64_t)x0 + m + size, world->width);
+                if (column_begin >= column_end) continue;
+                // A draw is never below zero, so with no chance of light the
+                // pane is unlit without asking the hash.
+                uint32_t pane;
+                if (lit_chance <= 0.0f) {
+                    if (far) continue;
+                    pane = unlit;
+                } else {
+                    const uint32_t y2 = chain_hash(window_key, (int32_t)(31u * (uint32_t)r + (uint32_t)m));
+                    if (lit_chance > cell_draw_hashed(y2, 0)) pane = city_window_colours[y2 % 3u];
+                    else if (!far) pane = unlit;
+                    else continue;
+                }
+                uint32_t* p = line;
+                for (int64_t row = row_begin; row < row_end; ++row, p += world->width)
+                    for (int64_t column = column_begin; column < column_end; ++column) p[column] = pane;
             }
         }
     }

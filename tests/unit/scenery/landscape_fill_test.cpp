@@ -18,12 +18,12 @@ constexpr int max_heights[3] = {72, 46, 26};
 constexpr double parallaxes[3] = {0.10, 0.26, 0.46};
 
 // A 180-row view with the band's position `offset` at its first column.
-Canvas fill_canvas(int width, int view_offset_y, uint32_t seed, int forced_type, unsigned layer, int offset) {
+Canvas fill_canvas(int width, int view_offset_y, uint32_t sky, int forced_type, unsigned layer, int offset) {
     Canvas c(width, 180, view_offset_y);
     World* w = c.get();
-    w->seed = seed;
+    w->seed = 2718;
     w->ground_row = 136;
-    w->palette.sky_middle = 0x203050;  // dusk: some windows lit, some dark
+    w->palette.sky_middle = sky;
     w->palette.sky_horizon = 0xC0D0E0;
     w->palette.snow = 0xFAFAFF;
     w->palette.snow_cover = 1.0f;
@@ -41,23 +41,27 @@ void draw(Canvas& c, unsigned layer) {
 
 TEST(LandscapeFill, a_wide_view_shows_each_column_as_a_view_one_column_wide_does) {
     // Every type forced, and the unforced band placed so a border between two
-    // tiles lies mid-view; views cut at the top, whole, and cut at the ground.
+    // tiles lies mid-view; views cut at the top, whole, and cut at the ground;
+    // by day (no window lit) and at dusk (some lit, the warning lights on).
     const int widths[] = {97, 130};
     const int view_offsets[] = {-70, 0, 30, 60};
-    for (unsigned layer = 0; layer < 3; ++layer) {
-        for (int forced = 0; forced <= LANDSCAPE_COUNT; ++forced) {
-            const int offset = 7 * tile_widths[layer] - 50;
-            for (int width : widths) {
-                for (int view_offset_y : view_offsets) {
-                    Canvas wide = fill_canvas(width, view_offset_y, 2718, forced, layer, offset);
-                    draw(wide, layer);
-                    for (int s = 0; s < width; ++s) {
-                        Canvas narrow = fill_canvas(1, view_offset_y, 2718, forced, layer, offset + s);
-                        draw(narrow, layer);
-                        for (int r = 0; r < 180; ++r)
-                            ASSERT_EQ(wide.at(s, r), narrow.at(0, r))
-                                << "layer " << layer << " forced " << forced << " width " << width << " view "
-                                << view_offset_y << " column " << s << " row " << r;
+    const uint32_t skies[] = {0x80C0FF, 0x606A70};
+    for (uint32_t sky : skies) {
+        for (unsigned layer = 0; layer < 3; ++layer) {
+            for (int forced = 0; forced <= LANDSCAPE_COUNT; ++forced) {
+                const int offset = 7 * tile_widths[layer] - 50;
+                for (int width : widths) {
+                    for (int view_offset_y : view_offsets) {
+                        Canvas wide = fill_canvas(width, view_offset_y, sky, forced, layer, offset);
+                        draw(wide, layer);
+                        for (int s = 0; s < width; ++s) {
+                            Canvas narrow = fill_canvas(1, view_offset_y, sky, forced, layer, offset + s);
+                            draw(narrow, layer);
+                            for (int r = 0; r < 180; ++r)
+                                ASSERT_EQ(wide.at(s, r), narrow.at(0, r))
+                                    << "sky " << sky << " layer " << layer << " forced " << forced << " width "
+                                    << width << " view " << view_offset_y << " column " << s << " row " << r;
+                        }
                     }
                 }
             }
