@@ -257,13 +257,16 @@ static void draw_panel_frame(World* world, int x, int y, int w, int h) {
     }
 }
 
-int draw_info_panel(World* world, int x, int y, int kind, int scale) {
-    int content_height = 0;
-    const int content_width = draw_panel_content(world, kind, scale, 0, 0, 0, &content_height);
-    const int w = content_width + 4 * scale + 2;
-    const int h = content_height + 4 * scale + 2;
+int draw_measured_info_panel(World* world, int x, int y, int kind, int scale, int w, int h) {
     // The lattice follows the world row (bit 1 shifts alternate rows), so it
     // stays put when the panel is clipped at the top.
     draw_panel_frame(world, x, y, w, h);
     return draw_panel_content(world, kind, scale, x + 2 * scale + 1, y + 2 * scale + 1, 1, nullptr);
+}
+
+int draw_info_panel(World* world, int x, int y, int kind, int scale) {
+    int content_height = 0;
+    const int content_width = draw_panel_content(world, kind, scale, 0, 0, 0, &content_height);
+    return draw_measured_info_panel(world, x, y, kind, scale, content_width + 4 * scale + 2,
+                                    content_height + 4 * scale + 2);
 }
