@@ -47,6 +47,12 @@ void paint_city_tile(World* world, const LandscapeBand& band);
 void paint_village_tile(World* world, const LandscapeBand& band);
 void paint_farmland_tile(World* world, const LandscapeBand& band);
 
+// A disc of radius r (dx^2 + dy^2 <= r^2 + r/2) around (cx, cy), drawn row by
+// row as runs: offsets with dx + dy < light_limit take `light`, of the others
+// those with dx > shade_limit take `shade`, the rest `plain`.
+void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint32_t light, int shade_limit,
+                      uint32_t shade, uint32_t plain);
+
 // One house: left wall at screen column x, base at world row base; colours
 // from the hash, dimmed by night and pulled toward the band's tint.
 void draw_house(World* world, int x, int base, int width, int wall_height, int roof_height, uint32_t hash,

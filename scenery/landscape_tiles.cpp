@@ -103,9 +103,14 @@ uint32_t band_colour(const LandscapeBand& band, uint32_t base, float strength) {
     return mix_rgb(scale_rgb(base, band.dim), band.tint, strength);
 }
 
-// A disc of radius r (dx^2 + dy^2 <= r^2 + r/2) around (cx, cy), drawn row by
-// row as runs: offsets with dx + dy < light_limit take `light`, of the others
-// those with dx > shade_limit take `shade`, the rest `plain`.
+// Columns x0..x1 of one buffer row, clipped to the buffer's width.
+void put_row_run(const World* world, uint32_t* line, int64_t x0, int64_t x1, uint32_t rgb) {
+    const int64_t first = std::max<int64_t>(x0, 0), last = std::min<int64_t>(x1, (int64_t)world->width - 1);
+    for (int64_t column = first; column <= last; ++column) line[column] = rgb;
+}
+
+}  // namespace
+
 void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint32_t light, int shade_limit,
                       uint32_t shade, uint32_t plain) {
     if (r < 0) return;
@@ -114,17 +119,18 @@ void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint
         // The half width shrinks toward the bottom and grows toward the middle.
         while (half > 0 && !in_disc(half, dy, r)) --half;
         while (in_disc(half + 1, dy, r)) ++half;
-        const int row = cy + dy;
+        // A row off the buffer shows none of its three runs.
+        const int64_t buffer_row = (int64_t)(cy + dy) + world->view_offset_y;
+        if (buffer_row < 0 || buffer_row >= world->height) continue;
+        uint32_t* const line = world->pixels + (size_t)buffer_row * (size_t)world->width;
         const int light_end = std::min(half, light_limit - dy - 1);
-        if (light_end >= -half) fill_span(world, cx - half, cx + light_end, row, row, light);
+        if (light_end >= -half) put_row_run(world, line, (int64_t)cx - half, (int64_t)cx + light_end, light);
         const int rest = std::max(-half, light_limit - dy);
         const int shade_start = std::max(rest, shade_limit + 1);
-        fill_span(world, cx + rest, cx + std::min(half, shade_limit), row, row, plain);
-        fill_span(world, cx + shade_start, cx + half, row, row, shade);
+        put_row_run(world, line, (int64_t)cx + rest, (int64_t)cx + std::min(half, shade_limit), plain);
+        put_row_run(world, line, (int64_t)cx + shade_start, (int64_t)cx + half, shade);
     }
 }
-
-}  // namespace
 
 void paint_forest_tile(World* world, const LandscapeBand& band) {
     if (band.layer > 2) return;
