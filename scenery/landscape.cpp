@@ -237,6 +237,37 @@ int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_
 }
 
 
+// Field stripes down one column, from stripe row e to end_e: pairs of rows,
+// crop light first. The column's pixels lie `stride` apart; returns the pixel
+// below the last stripe.
+uint32_t* paint_crop_stripes(uint32_t* p, ptrdiff_t stride, int64_t e, int64_t end_e, uint32_t light, uint32_t dark) {
+    const uint32_t stripe[2] = {light, dark};
+    // A first row at an odd e ends its pair; then whole pairs; then a last
+    // row that starts a pair.
+    if (e < end_e && (e & 1)) {
+        *p = stripe[(e >> 1) & 1];
+        ++e, p += stride;
+    }
+    // Whole runs of four rows hold a pair of each colour, in the order of the first.
+    const uint32_t upper = stripe[(e >> 1) & 1], lower = stripe[((e >> 1) + 1) & 1];
+    for (; e + 4 <= end_e; e += 4, p += 4 * stride) {
+        p[0] = upper;
+        p[stride] = upper;
+        p[2 * stride] = lower;
+        p[3 * stride] = lower;
+    }
+    for (; e + 2 <= end_e; e += 2, p += 2 * stride) {
+        const uint32_t colour = stripe[(e >> 1) & 1];
+        p[0] = colour;
+        p[stride] = colour;
+    }
+    if (e < end_e) {
+        *p = stripe[(e >> 1) & 1];
+        p += stride;
+    }
+    return p;
+}
+
 // Whether any row of the band can reach the buffer. The outline never rises
 // more than the larger height bound above the ground row (or sinks as far
 // below it); objects reach less than 100 s + 20 rows above the outline (a tall
@@ -415,23 +446,10 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
             for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
             if (crop && e <= CROP_STRIPE_DEPTH) {
                 // Pairs of rows, crop light first, down to the stripe depth.
-                const uint32_t stripe[2] = {crop_light, crop_dark};
-                const int64_t stripe_end = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e);
-                // A first row at an odd e ends its pair; then whole pairs; then
-                // a last row that starts a pair.
-                if (k < stripe_end && (e & 1)) {
-                    *p = stripe[(e >> 1) & 1];
-                    ++k, ++e, p += width;
-                }
-                for (; k + 2 <= stripe_end; k += 2, e += 2, p += 2 * (size_t)width) {
-                    const uint32_t colour = stripe[(e >> 1) & 1];
-                    p[0] = colour;
-                    p[width] = colour;
-                }
-                if (k < stripe_end) {
-                    *p = stripe[(e >> 1) & 1];
-                    ++k, ++e, p += width;
-                }
+                const int64_t stripe_rows = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e) - k;
+                p = paint_crop_stripes(p, width, e, e + stripe_rows, crop_light, crop_dark);
+                k += stripe_rows;
+                e += stripe_rows;
             } else if (strata) {
                 // Two dark rows in every seven, counted from the top edge.
                 for (int64_t phase = e % 7; k < rows; ++k, p += width) {
