@@ -187,11 +187,15 @@ void paint_pine_forest_tile(World* world, const LandscapeBand& band) {
                 if (tier_width < 3) tier_width = 2;
                 const int wk = std::min(tier_width, ((k - (hi * tier) / 3) * tier_width) / tier_rows + 1);
                 const int row = b - hi + 2 + k;
-                const int left = sx - wk / 2;
-                fill_span(world, left, left + wk - 1, row, row, p);
+                // A row off the buffer shows nothing of this tier row.
+                const int64_t buffer_row = (int64_t)row + world->view_offset_y;
+                if (buffer_row < 0 || buffer_row >= world->height) continue;
+                uint32_t* const line = world->pixels + (size_t)buffer_row * (size_t)world->width;
+                const int64_t left = sx - wk / 2, right = left + wk - 1;
+                put_row_run(world, line, left, right, p);
                 if (wk > 2) {
-                    plot_pixel(world, left, row, light);
-                    plot_pixel(world, left + wk - 1, row, shade);
+                    put_row_run(world, line, left, left, light);
+                    put_row_run(world, line, right, right, shade);
                 }
             }
             fill_span(world, sx, sx, b + 1, b + 4, trunk);

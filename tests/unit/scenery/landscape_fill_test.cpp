@@ -1,8 +1,11 @@
 // A band drawn across a wide view must show, column for column, what a view
-// one column wide shows at the same place: the ground fill shares rows between
-// neighbouring columns and caches colours along the way, and neither may
-// change a pixel.
+// one column wide shows at the same place, whatever rows either view cuts:
+// the ground fill shares rows between neighbouring columns and caches colours
+// along the way, and the objects clip their rows and columns once; none of it
+// may change a pixel.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../render/primitive_canvas.h"
 #include "scenery/landscape.h"
@@ -44,7 +47,7 @@ TEST(LandscapeFill, a_wide_view_shows_each_column_as_a_view_one_column_wide_does
     // tiles lies mid-view; views cut at the top, whole, and cut at the ground;
     // by day (no window lit) and at dusk (some lit, the warning lights on).
     const int widths[] = {97, 130};
-    const int view_offsets[] = {-70, 0, 30, 60};
+    const int view_offsets[] = {-100, -85, -70, 0, 30, 60};
     const uint32_t skies[] = {0x80C0FF, 0x606A70};
     for (uint32_t sky : skies) {
         for (unsigned layer = 0; layer < 3; ++layer) {
@@ -55,12 +58,18 @@ TEST(LandscapeFill, a_wide_view_shows_each_column_as_a_view_one_column_wide_does
                         Canvas wide = fill_canvas(width, view_offset_y, sky, forced, layer, offset);
                         draw(wide, layer);
                         for (int s = 0; s < width; ++s) {
-                            Canvas narrow = fill_canvas(1, view_offset_y, sky, forced, layer, offset + s);
-                            draw(narrow, layer);
-                            for (int r = 0; r < 180; ++r)
-                                ASSERT_EQ(wide.at(s, r), narrow.at(0, r))
-                                    << "sky " << sky << " layer " << layer << " forced " << forced << " width "
-                                    << width << " view " << view_offset_y << " column " << s << " row " << r;
+                            // The same view, and the view moved 23 rows down and 60 up,
+                            // whose edges cut the band elsewhere.
+                            for (int shift : {0, 23, -60}) {
+                                Canvas narrow =
+                                    fill_canvas(1, view_offset_y + shift, sky, forced, layer, offset + s);
+                                draw(narrow, layer);
+                                for (int r = std::max(0, -shift); r < std::min(180, 180 - shift); ++r)
+                                    ASSERT_EQ(wide.at(s, r), narrow.at(0, r + shift))
+                                        << "sky " << sky << " layer " << layer << " forced " << forced
+                                        << " width " << width << " view " << view_offset_y << " shift " << shift
+                                        << " column " << s << " row " << r;
+                            }
                         }
                     }
                 }
