@@ -200,9 +200,13 @@ int mountain_profile(World* world, int x, unsigned layer, float lo, float range,
     return even_height(g);
 }
 
-// One type's outline at x, its octaves drawn from `noise`.
+// One type's outline at x, its octaves drawn from `noise`. Inlined: the fill
+// asks it for every column, and a call costs as much as its arithmetic.
 template <class Noise>
-int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
     const float lo = (float)min_height;
     if (type == LANDSCAPE_MOUNTAINS)
