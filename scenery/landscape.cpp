@@ -228,9 +228,13 @@ inline int profile_at(World* world, int x, unsigned layer, int min_height, int m
     return even_height(lo2 + (hi2 - lo2) * m);
 }
 
-// The blended outline at x, for a column already placed in its tile.
+// The blended outline at x, for a column already placed in its tile. Inlined
+// for the same reason as profile_at.
 template <class Noise>
-int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
                  Landscape neighbour, Noise& noise) {
     const int m = profile_at(world, x, layer, lo, hi, own, noise);
     // From 14 % of the tile width inwards the neighbour weighs nothing, and
@@ -286,6 +290,16 @@ bool band_can_show(const World* world, int min_height, int max_height) {
 
 }  // namespace
 
+// The object painters sample the outline at scattered x, mostly rising: the
+// noise lattice of the last cells and the types around the last tile serve
+// the next sample when it falls in the same cells and tile.
+struct LandscapeOutlineCache {
+    SweptNoise noise;
+    bool tile_ready;
+    int32_t tile;
+    Landscape before, own, after;
+};
+
 Landscape pick_landscape_type(World* world, int tile) {
     const int32_t forced = world->forced_landscape_type;
     if (forced >= 1 && forced <= LANDSCAPE_COUNT) return (Landscape)(forced - 1);
@@ -314,6 +328,24 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
                         noise);
 }
 
+int sample_band_height(World* world, const LandscapeBand& band, int x) {
+    LandscapeOutlineCache* cache = band.outline;
+    if (!cache || band.tile_width <= 0)
+        return sample_landscape_height(world, x, band.layer, band.min_height, band.max_height, band.tile_width);
+    const int32_t tile = floor_div(x, band.tile_width);
+    const int h = (int)((int64_t)x - (int64_t)tile * band.tile_width);
+    if (!cache->tile_ready || tile != cache->tile) {
+        cache->tile_ready = true;
+        cache->tile = tile;
+        cache->before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
+        cache->own = pick_landscape_type(world, tile);
+        cache->after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
+    }
+    const Landscape neighbour = h >= band.tile_width / 2 ? cache->after : cache->before;
+    return blend_height(world, x, band.layer, band.min_height, band.max_height,
+                        own_type_weight(h, band.tile_width), cache->own, neighbour, cache->noise);
+}
+
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
                           uint32_t tint, int snow_caps) {
     if (!world || !world->pixels || layer > 2) return;
@@ -333,6 +365,9 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     band.night = night;
     band.dim = 1.0f - 0.62f * night;
     band.scale = (float)world->height / 180.0f;
+    LandscapeOutlineCache outline{SweptNoise(world->seed, layer), false, 0, LANDSCAPE_MOUNTAINS, LANDSCAPE_MOUNTAINS,
+                                  LANDSCAPE_MOUNTAINS};
+    band.outline = &outline;
 
     // Objects first; the ground fill then covers their feet.
     const int64_t first_tile = floor_div64((int64_t)w - 70, tile_width);

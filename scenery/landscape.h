@@ -12,6 +12,10 @@
 // it dims at night.
 constexpr uint32_t LANDSCAPE_LEAF_GREEN = 0x3E9A52;
 
+// Lattice values and tile types a band's object painters share while they
+// sample its outline (defined in landscape.cpp).
+struct LandscapeOutlineCache;
+
 // What a tile painter needs of its band, worked out once per band and frame.
 // Band position p is drawn at screen column p - offset.
 struct LandscapeBand {
@@ -26,6 +30,7 @@ struct LandscapeBand {
     float night;         // 0 by day, 1 at full night or high up
     float dim;           // 1 - 0.62 night: how far object colours fall at night
     float scale;         // world height / 180
+    LandscapeOutlineCache* outline;  // null: every sample is worked out afresh
 };
 
 // The tile's landscape type: the forced type when one is set (1..7 stored),
@@ -38,6 +43,10 @@ int sample_landscape_profile(World* world, int x, unsigned layer, int min_height
 // The band's outline at x: the tile's own profile, eased into its neighbour's
 // near a border between different types. Always even; 0 for a tile width <= 0.
 int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width);
+
+// sample_landscape_height for the band's own layer, bounds and tile width,
+// through the band's outline cache when it has one: the same value either way.
+int sample_band_height(World* world, const LandscapeBand& band, int x);
 
 // Tile painters, called once per visible tile of their type; the band record
 // carries the tile's bounds.

@@ -77,3 +77,21 @@ TEST(LandscapeFill, a_wide_view_shows_each_column_as_a_view_one_column_wide_does
         }
     }
 }
+
+TEST(LandscapeFill, objects_across_several_tiles_stand_where_a_view_one_column_wide_puts_them) {
+    // The object painters share outline samples along the band; a view wide
+    // enough for three tiles must still stand every object of every tile on
+    // its own tile's outline.
+    for (unsigned layer = 0; layer < 3; ++layer) {
+        const int width = 3 * tile_widths[layer];
+        const int offset = 5 * tile_widths[layer] - tile_widths[layer] / 2;
+        Canvas wide = fill_canvas(width, 0, 0x80C0FF, 0, layer, offset);
+        draw(wide, layer);
+        for (int s = 0; s < width; ++s) {
+            Canvas narrow = fill_canvas(1, 0, 0x80C0FF, 0, layer, offset + s);
+            draw(narrow, layer);
+            for (int r = 0; r < 180; ++r)
+                ASSERT_EQ(wide.at(s, r), narrow.at(0, r)) << "layer " << layer << " column " << s << " row " << r;
+        }
+    }
+}
