@@ -1,5 +1,6 @@
 #include "panels/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -207,21 +208,65 @@ int draw_panel_content(World* world, int kind, int scale, int x, int y, int draw
     return lay_out_weather(world, scale, x, y, draw);
 }
 
-int draw_info_panel(World* world, int x, int y, int kind, int scale) {
-    int content_height = 0;
-    const int content_width = draw_panel_content(world, kind, scale, 0, 0, 0, &content_height);
-    const int w = content_width + 4 * scale + 2;
-    const int h = content_height + 4 * scale + 2;
-
+// The frame and lattice as four overlapping rectangles and a blend per
+// lattice pixel: the plain rule, kept for a panel too small for the rings.
+static void draw_panel_frame_overlapping(World* world, int x, int y, int w, int h) {
     fill_rect(world, x, y, w, h, PANEL_OUTER_EDGE);
     fill_rect(world, x + 1, y + 1, w - 2, h - 2, PANEL_BORDER);
     fill_rect(world, x + 2, y + 2, w - 4, h - 4, PANEL_FACE);
     fill_rect(world, x + 2, y + h - 4, w - 4, 2, PANEL_BOTTOM_BAND);
-    // The lattice follows the world row (bit 1 shifts alternate rows), so it
-    // stays put when the panel is clipped at the top.
     for (int m = y + 3; m < y + h - 3; m += 2) {
         for (int col = x + 3 + ((m >> 1) & 1); col < x + w - 3; col += 2)
             blend_pixel(world, col, m, PANEL_DITHER_TARGET, PANEL_DITHER_STRENGTH);
     }
+}
+
+// The same pixels with every pixel written once: the outer edge and border as
+// one-pixel rings, the face above its bottom band, then the lattice. The
+// lattice lies wholly on the face and band just filled, so each of its pixels
+// takes the face's or the band's blend, worked out once.
+static void draw_panel_frame(World* world, int x, int y, int w, int h) {
+    if (w < 6 || h < 6) {
+        draw_panel_frame_overlapping(world, x, y, w, h);
+        return;
+    }
+    fill_rect(world, x, y, w, 1, PANEL_OUTER_EDGE);
+    fill_rect(world, x, y + h - 1, w, 1, PANEL_OUTER_EDGE);
+    fill_rect(world, x, y + 1, 1, h - 2, PANEL_OUTER_EDGE);
+    fill_rect(world, x + w - 1, y + 1, 1, h - 2, PANEL_OUTER_EDGE);
+    fill_rect(world, x + 1, y + 1, w - 2, 1, PANEL_BORDER);
+    fill_rect(world, x + 1, y + h - 2, w - 2, 1, PANEL_BORDER);
+    fill_rect(world, x + 1, y + 2, 1, h - 4, PANEL_BORDER);
+    fill_rect(world, x + w - 2, y + 2, 1, h - 4, PANEL_BORDER);
+    fill_rect(world, x + 2, y + 2, w - 4, h - 6, PANEL_FACE);
+    fill_rect(world, x + 2, y + h - 4, w - 4, 2, PANEL_BOTTOM_BAND);
+
+    const uint32_t face_lattice = blend_rgb(PANEL_FACE, PANEL_DITHER_TARGET, PANEL_DITHER_STRENGTH);
+    const uint32_t band_lattice = blend_rgb(PANEL_BOTTOM_BAND, PANEL_DITHER_TARGET, PANEL_DITHER_STRENGTH);
+    // The lattice stops before the last three columns; columns off the buffer are cut.
+    const int64_t column_end = std::min<int64_t>((int64_t)x + w - 3, world->width);
+    for (int m = y + 3; m < y + h - 3; m += 2) {
+        const uint32_t row = (uint32_t)m + (uint32_t)world->view_offset_y;
+        if (row >= (uint32_t)world->height) continue;
+        int64_t col = (int64_t)x + 3 + ((m >> 1) & 1);
+        // The first column on the buffer with the row's parity.
+        if (col < 0) col += (-col + 1) & ~(int64_t)1;
+        const uint32_t colour = m >= y + h - 4 ? band_lattice : face_lattice;
+        uint32_t* line = world->pixels + (size_t)row * (size_t)world->width;
+        for (; col < column_end; col += 2) line[col] = colour;
+    }
+}
+
+int draw_measured_info_panel(World* world, int x, int y, int kind, int scale, int w, int h) {
+    // The lattice follows the world row (bit 1 shifts alternate rows), so it
+    // stays put when the panel is clipped at the top.
+    draw_panel_frame(world, x, y, w, h);
     return draw_panel_content(world, kind, scale, x + 2 * scale + 1, y + 2 * scale + 1, 1, nullptr);
+}
+
+int draw_info_panel(World* world, int x, int y, int kind, int scale) {
+    int content_height = 0;
+    const int content_width = draw_panel_content(world, kind, scale, 0, 0, 0, &content_height);
+    return draw_measured_info_panel(world, x, y, kind, scale, content_width + 4 * scale + 2,
+                                    content_height + 4 * scale + 2);
 }

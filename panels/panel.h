@@ -31,5 +31,8 @@ int draw_panel_content(World* world, int kind, int scale, int x, int y, int draw
 // Draws the framed panel with its top-left at (x, y) and its content inside;
 // returns the content width. The panel is content + 4 x scale + 2 each way.
 int draw_info_panel(World* world, int x, int y, int kind, int scale);
+// draw_info_panel for a caller that has just measured the panel, w x h, with
+// the same kind, scale and world: the content is not laid out a second time.
+int draw_measured_info_panel(World* world, int x, int y, int kind, int scale, int w, int h);
 // Panel scale for a world height: (height + 32) / 64 clamped to 1..3.
 int choose_panel_scale(const World* world);

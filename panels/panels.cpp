@@ -158,7 +158,7 @@ void draw_chamber_panels(World* world) {
             draw_crystal_furnishing(world, h, cx, cy, a, b, px, py, w, ht, t, choose_slot_phase(h, 1.0f));
         else
             draw_timber_furnishing(world, cy, px, py, w, ht, t);
-        draw_info_panel(world, px, py, kind, range.scale);
+        draw_measured_info_panel(world, px, py, kind, range.scale, w, ht);
     }
 }
 
@@ -225,7 +225,7 @@ void draw_underwater_panels(World* world) {
         fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x5A6A48);
         fill_span(world, px - 2, px + w + 1, py - 2, py - 2, 0x86A06A);
         fill_span(world, px - 2, px + w + 1, py + ht + 1, py + ht + 1, 0x34402A);
-        draw_info_panel(world, px, py, kind, range.scale);
+        draw_measured_info_panel(world, px, py, kind, range.scale, w, ht);
         draw_lake_floor_dressing(world, h, px, py, w, bed, t);
     }
 }

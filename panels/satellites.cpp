@@ -74,7 +74,7 @@ void draw_satellites(World* world) {
         const int py = sy - h / 2;
         fill_rect(world, px - 2, py - 2, w + 4, h + 4, FRAME);
         fill_rect(world, px - 2, py - 2, w + 4, 1, FRAME_TOP);
-        draw_info_panel(world, px, py, kind, scale);
+        draw_measured_info_panel(world, px, py, kind, scale, w, h);
         draw_sprite(world, &sprite_satellite_dish, cx - 3, py - 7, 0);
     }
 }

@@ -35,6 +35,9 @@ constexpr uint32_t MESA_STRATUM = 0x8A3A22; // (138, 58, 34)
 constexpr int CROP_STRIP_WIDTH = 34;
 constexpr int CROP_STRIPE_DEPTH = 21;
 
+// Columns of the ground fill that share their lower rows.
+constexpr int FILL_RUN = 32;
+
 // Keys of the outline noise octaves: one family per band.
 uint32_t profile_key(uint32_t seed, unsigned layer, uint32_t salt) {
     return (seed + 1000u * layer + salt) * HASH_KEY_MULTIPLIER;
@@ -197,9 +200,13 @@ int mountain_profile(World* world, int x, unsigned layer, float lo, float range,
     return even_height(g);
 }
 
-// One type's outline at x, its octaves drawn from `noise`.
+// One type's outline at x, its octaves drawn from `noise`. Inlined: the fill
+// asks it for every column, and a call costs as much as its arithmetic.
 template <class Noise>
-int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
     const float lo = (float)min_height;
     if (type == LANDSCAPE_MOUNTAINS)
@@ -221,9 +228,13 @@ int profile_at(World* world, int x, unsigned layer, int min_height, int max_heig
     return even_height(lo2 + (hi2 - lo2) * m);
 }
 
-// The blended outline at x, for a column already placed in its tile.
+// The blended outline at x, for a column already placed in its tile. Inlined
+// for the same reason as profile_at.
 template <class Noise>
-int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
                  Landscape neighbour, Noise& noise) {
     const int m = profile_at(world, x, layer, lo, hi, own, noise);
     // From 14 % of the tile width inwards the neighbour weighs nothing, and
@@ -233,6 +244,37 @@ int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_
     return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
 }
 
+
+// Field stripes down one column, from stripe row e to end_e: pairs of rows,
+// crop light first. The column's pixels lie `stride` apart; returns the pixel
+// below the last stripe.
+uint32_t* paint_crop_stripes(uint32_t* p, ptrdiff_t stride, int64_t e, int64_t end_e, uint32_t light, uint32_t dark) {
+    const uint32_t stripe[2] = {light, dark};
+    // A first row at an odd e ends its pair; then whole pairs; then a last
+    // row that starts a pair.
+    if (e < end_e && (e & 1)) {
+        *p = stripe[(e >> 1) & 1];
+        ++e, p += stride;
+    }
+    // Whole runs of four rows hold a pair of each colour, in the order of the first.
+    const uint32_t upper = stripe[(e >> 1) & 1], lower = stripe[((e >> 1) + 1) & 1];
+    for (; e + 4 <= end_e; e += 4, p += 4 * stride) {
+        p[0] = upper;
+        p[stride] = upper;
+        p[2 * stride] = lower;
+        p[3 * stride] = lower;
+    }
+    for (; e + 2 <= end_e; e += 2, p += 2 * stride) {
+        const uint32_t colour = stripe[(e >> 1) & 1];
+        p[0] = colour;
+        p[stride] = colour;
+    }
+    if (e < end_e) {
+        *p = stripe[(e >> 1) & 1];
+        p += stride;
+    }
+    return p;
+}
 
 // Whether any row of the band can reach the buffer. The outline never rises
 // more than the larger height bound above the ground row (or sinks as far
@@ -247,6 +289,16 @@ bool band_can_show(const World* world, int min_height, int max_height) {
 }
 
 }  // namespace
+
+// The object painters sample the outline at scattered x, mostly rising: the
+// noise lattice of the last cells and the types around the last tile serve
+// the next sample when it falls in the same cells and tile.
+struct LandscapeOutlineCache {
+    SweptNoise noise;
+    bool tile_ready;
+    int32_t tile;
+    Landscape before, own, after;
+};
 
 Landscape pick_landscape_type(World* world, int tile) {
     const int32_t forced = world->forced_landscape_type;
@@ -276,6 +328,24 @@ int sample_landscape_height(World* world, int x, unsigned layer, int min_height,
                         noise);
 }
 
+int sample_band_height(World* world, const LandscapeBand& band, int x) {
+    LandscapeOutlineCache* cache = band.outline;
+    if (!cache || band.tile_width <= 0)
+        return sample_landscape_height(world, x, band.layer, band.min_height, band.max_height, band.tile_width);
+    const int32_t tile = floor_div(x, band.tile_width);
+    const int h = (int)((int64_t)x - (int64_t)tile * band.tile_width);
+    if (!cache->tile_ready || tile != cache->tile) {
+        cache->tile_ready = true;
+        cache->tile = tile;
+        cache->before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
+        cache->own = pick_landscape_type(world, tile);
+        cache->after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
+    }
+    const Landscape neighbour = h >= band.tile_width / 2 ? cache->after : cache->before;
+    return blend_height(world, x, band.layer, band.min_height, band.max_height,
+                        own_type_weight(h, band.tile_width), cache->own, neighbour, cache->noise);
+}
+
 void draw_landscape_layer(World* world, double parallax, unsigned layer, int min_height, int max_height,
                           uint32_t tint, int snow_caps) {
     if (!world || !world->pixels || layer > 2) return;
@@ -295,6 +365,9 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     band.night = night;
     band.dim = 1.0f - 0.62f * night;
     band.scale = (float)world->height / 180.0f;
+    LandscapeOutlineCache outline{SweptNoise(world->seed, layer), false, 0, LANDSCAPE_MOUNTAINS, LANDSCAPE_MOUNTAINS,
+                                  LANDSCAPE_MOUNTAINS};
+    band.outline = &outline;
 
     // Objects first; the ground fill then covers their feet.
     const int64_t first_tile = floor_div64((int64_t)w - 70, tile_width);
@@ -336,77 +409,105 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     Landscape before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
     Landscape own = pick_landscape_type(world, tile);
     Landscape after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
-    for (int s = 0; s < width; ++s, ++h) {
-        if (h == tile_width) {
-            h = 0;
-            tile = (int32_t)((uint32_t)tile + 1u);
-            before = own;
-            own = after;
-            after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
-        }
-        const int x = w + s;
-        const Landscape neighbour = h >= tile_width / 2 ? after : before;
-        const float wa = own_type_weight(h, tile_width);
-        const float wb = 1.0f - wa;
-        const int z = blend_height(world, x, layer, min_height, max_height, wa, own, neighbour, noise);
+    // The columns go in runs of FILL_RUN. Each column is drawn from its top
+    // down to where its plain ground colour begins; below the lowest such row
+    // of the run, every column holds its plain colour to the ground line, and
+    // those rows are copied whole from the run's colours.
+    const int64_t end = std::min<int64_t>((int64_t)world->ground_row + row_shift, (int64_t)height);
+    for (int run = 0; run < width; run += FILL_RUN) {
+        const int run_end = std::min(width, run + FILL_RUN);
+        uint32_t plain[FILL_RUN];
+        int64_t plain_from[FILL_RUN];
+        int64_t shared_from = 0;
+        for (int s = run; s < run_end; ++s, ++h) {
+            // A column without pixels on the buffer, or striped to the ground,
+            // keeps the run from sharing rows.
+            plain_from[s - run] = end;
+            if (h == tile_width) {
+                h = 0;
+                tile = (int32_t)((uint32_t)tile + 1u);
+                before = own;
+                own = after;
+                after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
+            }
+            const int x = w + s;
+            const Landscape neighbour = h >= tile_width / 2 ? after : before;
+            const float wa = own_type_weight(h, tile_width);
+            const float wb = 1.0f - wa;
+            const int z = blend_height(world, x, layer, min_height, max_height, wa, own, neighbour, noise);
 
-        // Inside a tile the weights hold still, so the colours are worked out
-        // again only where the weights, the types or the field strip change.
-        if (!look_ready || own != look_own || neighbour != look_neighbour || wa != look_weight) {
-            look_ready = true;
-            look_own = own;
-            look_neighbour = neighbour;
-            look_weight = wa;
-            t = colour_ground(colour_ground(tint, own, wa, layer, green, rock), neighbour, wb, layer, green, rock);
-            const float mountain = (own == LANDSCAPE_MOUNTAINS ? wa : 0.0f) + (neighbour == LANDSCAPE_MOUNTAINS ? wb : 0.0f);
-            snowy = snow_possible && mountain > 0.5f;
-            crop = strata = false;
-            if (layer >= 1) {
-                const auto is_field = [](Landscape k) { return k == LANDSCAPE_FOREST || k == LANDSCAPE_FARMLAND; };
-                const float field = (is_field(own) ? wa : 0.0f) + (is_field(neighbour) ? wb : 0.0f);
-                const float mesa = (own == LANDSCAPE_MESA ? wa : 0.0f) + (neighbour == LANDSCAPE_MESA ? wb : 0.0f);
-                crop = field > 0.5f;
-                strata = !crop && mesa > 0.5f;
-                if (strata) stratum = mix_rgb(t, MESA_STRATUM, 0.22f);
+            // Inside a tile the weights hold still, so the colours are worked out
+            // again only where the weights, the types or the field strip change.
+            if (!look_ready || own != look_own || neighbour != look_neighbour || wa != look_weight) {
+                look_ready = true;
+                look_own = own;
+                look_neighbour = neighbour;
+                look_weight = wa;
+                t = colour_ground(colour_ground(tint, own, wa, layer, green, rock), neighbour, wb, layer, green, rock);
+                const float mountain = (own == LANDSCAPE_MOUNTAINS ? wa : 0.0f) + (neighbour == LANDSCAPE_MOUNTAINS ? wb : 0.0f);
+                snowy = snow_possible && mountain > 0.5f;
+                crop = strata = false;
+                if (layer >= 1) {
+                    const auto is_field = [](Landscape k) { return k == LANDSCAPE_FOREST || k == LANDSCAPE_FARMLAND; };
+                    const float field = (is_field(own) ? wa : 0.0f) + (is_field(neighbour) ? wb : 0.0f);
+                    const float mesa = (own == LANDSCAPE_MESA ? wa : 0.0f) + (neighbour == LANDSCAPE_MESA ? wb : 0.0f);
+                    crop = field > 0.5f;
+                    strata = !crop && mesa > 0.5f;
+                    if (strata) stratum = mix_rgb(t, MESA_STRATUM, 0.22f);
+                }
+                crop_strip_ready = false;
             }
-            crop_strip_ready = false;
-        }
-        if (crop) {
-            const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
-            if (!crop_strip_ready || strip != crop_strip) {
-                crop_strip_ready = true;
-                crop_strip = strip;
-                const uint32_t index = chain_hash(crop_key, (int32_t)(91u * layer + (uint32_t)strip)) & 3u;
-                crop_dark = mix_rgb(t, crop_targets[index], 0.3f);
-                crop_light = lighten(crop_dark, 0.06f);
+            if (crop) {
+                const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
+                if (!crop_strip_ready || strip != crop_strip) {
+                    crop_strip_ready = true;
+                    crop_strip = strip;
+                    const uint32_t index = chain_hash(crop_key, (int32_t)(91u * layer + (uint32_t)strip)) & 3u;
+                    crop_dark = mix_rgb(t, crop_targets[index], 0.3f);
+                    crop_light = lighten(crop_dark, 0.06f);
+                }
             }
-        }
-        const int snow_depth =
-            snowy && (float)z > snow_line ? (int)(((float)z - snow_line) / 5.0f) + 2 : 0;
+            const int snow_depth =
+                snowy && (float)z > snow_line ? (int)(((float)z - snow_line) / 5.0f) + 2 : 0;
 
-        // Rows from the band's top edge down to the row above the ground line,
-        // clipped; e counts rows from the top edge.
-        const int64_t top = (int64_t)world->ground_row - z + row_shift;
-        const int64_t first = std::max<int64_t>(top, 0);
-        const int64_t end = std::min<int64_t>((int64_t)world->ground_row + row_shift, (int64_t)height);
-        if (first >= end) continue;
-        uint32_t* p = world->pixels + (size_t)first * (size_t)width + (size_t)s;
-        int64_t e = first - top;
-        const int64_t rows = end - first;
-        int64_t k = 0;
-        for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
-        if (crop && e <= CROP_STRIPE_DEPTH) {
-            // Pairs of rows, crop light first, down to the stripe depth.
-            const uint32_t stripe[2] = {crop_light, crop_dark};
-            const int64_t stripe_end = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e);
-            for (; k < stripe_end; ++k, ++e, p += width) *p = stripe[(e >> 1) & 1];
-        } else if (strata) {
-            // Two dark rows in every seven, counted from the top edge.
-            for (int64_t phase = e % 7; k < rows; ++k, p += width) {
-                *p = phase <= 1 ? stratum : t;
-                if (++phase == 7) phase = 0;
+            // Rows from the band's top edge down to the row above the ground line,
+            // clipped; e counts rows from the top edge.
+            const int64_t top = (int64_t)world->ground_row - z + row_shift;
+            const int64_t first = std::max<int64_t>(top, 0);
+            if (first >= end) {
+                shared_from = end;
+                continue;
             }
+            uint32_t* p = world->pixels + (size_t)first * (size_t)width + (size_t)s;
+            int64_t e = first - top;
+            const int64_t rows = end - first;
+            int64_t k = 0;
+            for (; k < rows && e < snow_depth; ++k, ++e, p += width) *p = palette.snow;
+            if (crop && e <= CROP_STRIPE_DEPTH) {
+                // Pairs of rows, crop light first, down to the stripe depth.
+                const int64_t stripe_rows = std::min(rows, k + CROP_STRIPE_DEPTH + 1 - e) - k;
+                p = paint_crop_stripes(p, width, e, e + stripe_rows, crop_light, crop_dark);
+                k += stripe_rows;
+                e += stripe_rows;
+            } else if (strata) {
+                // Two dark rows in every seven, counted from the top edge.
+                for (int64_t phase = e % 7; k < rows; ++k, p += width) {
+                    *p = phase <= 1 ? stratum : t;
+                    if (++phase == 7) phase = 0;
+                }
+            }
+            plain[s - run] = t;
+            plain_from[s - run] = first + k;
+            shared_from = std::max(shared_from, first + k);
         }
-        for (; k < rows; ++k, p += width) *p = t;
+        // Each column's plain colour down to the shared rows, then the shared rows whole.
+        for (int s = run; s < run_end; ++s) {
+            const int64_t from = plain_from[s - run];
+            if (from >= shared_from) continue;
+            uint32_t* p = world->pixels + (size_t)from * (size_t)width + (size_t)s;
+            for (int64_t row = from; row < shared_from; ++row, p += width) *p = plain[s - run];
+        }
+        for (int64_t row = shared_from; row < end; ++row)
+            std::copy(plain, plain + (run_end - run), world->pixels + (size_t)row * (size_t)width + (size_t)run);
     }
 }

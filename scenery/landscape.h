@@ -12,6 +12,10 @@
 // it dims at night.
 constexpr uint32_t LANDSCAPE_LEAF_GREEN = 0x3E9A52;
 
+// Lattice values and tile types a band's object painters share while they
+// sample its outline (defined in landscape.cpp).
+struct LandscapeOutlineCache;
+
 // What a tile painter needs of its band, worked out once per band and frame.
 // Band position p is drawn at screen column p - offset.
 struct LandscapeBand {
@@ -26,6 +30,7 @@ struct LandscapeBand {
     float night;         // 0 by day, 1 at full night or high up
     float dim;           // 1 - 0.62 night: how far object colours fall at night
     float scale;         // world height / 180
+    LandscapeOutlineCache* outline;  // null: every sample is worked out afresh
 };
 
 // The tile's landscape type: the forced type when one is set (1..7 stored),
@@ -39,6 +44,10 @@ int sample_landscape_profile(World* world, int x, unsigned layer, int min_height
 // near a border between different types. Always even; 0 for a tile width <= 0.
 int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width);
 
+// sample_landscape_height for the band's own layer, bounds and tile width,
+// through the band's outline cache when it has one: the same value either way.
+int sample_band_height(World* world, const LandscapeBand& band, int x);
+
 // Tile painters, called once per visible tile of their type; the band record
 // carries the tile's bounds.
 void paint_forest_tile(World* world, const LandscapeBand& band);
@@ -46,6 +55,12 @@ void paint_pine_forest_tile(World* world, const LandscapeBand& band);
 void paint_city_tile(World* world, const LandscapeBand& band);
 void paint_village_tile(World* world, const LandscapeBand& band);
 void paint_farmland_tile(World* world, const LandscapeBand& band);
+
+// A disc of radius r (dx^2 + dy^2 <= r^2 + r/2) around (cx, cy), drawn row by
+// row as runs: offsets with dx + dy < light_limit take `light`, of the others
+// those with dx > shade_limit take `shade`, the rest `plain`.
+void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint32_t light, int shade_limit,
+                      uint32_t shade, uint32_t plain);
 
 // One house: left wall at screen column x, base at world row base; colours
 // from the hash, dimmed by night and pulled toward the band's tint.

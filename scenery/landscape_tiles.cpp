@@ -89,8 +89,7 @@ float edge_fade(const LandscapeBand& band, int64_t p) {
 
 // The world row an object at band position x stands on.
 int ground_under(World* world, const LandscapeBand& band, int64_t x) {
-    return world->ground_row -
-           sample_landscape_height(world, (int)x, band.layer, band.min_height, band.max_height, band.tile_width);
+    return world->ground_row - sample_band_height(world, band, (int)x);
 }
 
 // Leaf green for the night: the base green dimmed, then the tint moved toward it.
@@ -103,9 +102,14 @@ uint32_t band_colour(const LandscapeBand& band, uint32_t base, float strength) {
     return mix_rgb(scale_rgb(base, band.dim), band.tint, strength);
 }
 
-// A disc of radius r (dx^2 + dy^2 <= r^2 + r/2) around (cx, cy), drawn row by
-// row as runs: offsets with dx + dy < light_limit take `light`, of the others
-// those with dx > shade_limit take `shade`, the rest `plain`.
+// Columns x0..x1 of one buffer row, clipped to the buffer's width.
+void put_row_run(const World* world, uint32_t* line, int64_t x0, int64_t x1, uint32_t rgb) {
+    const int64_t first = std::max<int64_t>(x0, 0), last = std::min<int64_t>(x1, (int64_t)world->width - 1);
+    for (int64_t column = first; column <= last; ++column) line[column] = rgb;
+}
+
+}  // namespace
+
 void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint32_t light, int shade_limit,
                       uint32_t shade, uint32_t plain) {
     if (r < 0) return;
@@ -114,17 +118,18 @@ void fill_shaded_disc(World* world, int cx, int cy, int r, int light_limit, uint
         // The half width shrinks toward the bottom and grows toward the middle.
         while (half > 0 && !in_disc(half, dy, r)) --half;
         while (in_disc(half + 1, dy, r)) ++half;
-        const int row = cy + dy;
+        // A row off the buffer shows none of its three runs.
+        const int64_t buffer_row = (int64_t)(cy + dy) + world->view_offset_y;
+        if (buffer_row < 0 || buffer_row >= world->height) continue;
+        uint32_t* const line = world->pixels + (size_t)buffer_row * (size_t)world->width;
         const int light_end = std::min(half, light_limit - dy - 1);
-        if (light_end >= -half) fill_span(world, cx - half, cx + light_end, row, row, light);
+        if (light_end >= -half) put_row_run(world, line, (int64_t)cx - half, (int64_t)cx + light_end, light);
         const int rest = std::max(-half, light_limit - dy);
         const int shade_start = std::max(rest, shade_limit + 1);
-        fill_span(world, cx + rest, cx + std::min(half, shade_limit), row, row, plain);
-        fill_span(world, cx + shade_start, cx + half, row, row, shade);
+        put_row_run(world, line, (int64_t)cx + rest, (int64_t)cx + std::min(half, shade_limit), plain);
+        put_row_run(world, line, (int64_t)cx + shade_start, (int64_t)cx + half, shade);
     }
 }
-
-}  // namespace
 
 void paint_forest_tile(World* world, const LandscapeBand& band) {
     if (band.layer > 2) return;
@@ -181,11 +186,15 @@ void paint_pine_forest_tile(World* world, const LandscapeBand& band) {
                 if (tier_width < 3) tier_width = 2;
                 const int wk = std::min(tier_width, ((k - (hi * tier) / 3) * tier_width) / tier_rows + 1);
                 const int row = b - hi + 2 + k;
-                const int left = sx - wk / 2;
-                fill_span(world, left, left + wk - 1, row, row, p);
+                // A row off the buffer shows nothing of this tier row.
+                const int64_t buffer_row = (int64_t)row + world->view_offset_y;
+                if (buffer_row < 0 || buffer_row >= world->height) continue;
+                uint32_t* const line = world->pixels + (size_t)buffer_row * (size_t)world->width;
+                const int64_t left = sx - wk / 2, right = left + wk - 1;
+                put_row_run(world, line, left, right, p);
                 if (wk > 2) {
-                    plot_pixel(world, left, row, light);
-                    plot_pixel(world, left + wk - 1, row, shade);
+                    put_row_run(world, line, left, left, light);
+                    put_row_run(world, line, right, right, shade);
                 }
             }
             fill_span(world, sx, sx, b + 1, b + 4, trunk);
@@ -220,8 +229,7 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         // Everything a block draws, roof and windows included, lies in its
         // columns [x0, x1): a block in the margin beside the view shows nothing.
         if (x1 <= 0 || x0 >= world->width) continue;
-        const int hr = sample_landscape_height(world, (int)(q * c + half), band.layer, band.min_height,
-                                               band.max_height, band.tile_width);
+        const int hr = sample_band_height(world, band, (int)(q * c + half));
         const float u2 = cell_draw_hashed(y, 2);
         // The square first: (range x u) x u rounds differently now and then.
         float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * (u2 * u2) +
@@ -269,12 +277,31 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         const uint32_t window_key = spread_chain_hash(key, (int32_t)c);
         const int window_bottom = world->ground_row - hr - 2;
         for (int r = t + 3; r < window_bottom; r += pitch) {
+            // The buffer rows of this row of windows; a row wholly off the
+            // buffer shows nothing, and its windows' draws have no other effect.
+            const int64_t row_begin = std::max<int64_t>((int64_t)r + world->view_offset_y, 0);
+            const int64_t row_end = std::min<int64_t>((int64_t)r + size + world->view_offset_y, world->height);
+            if (row_begin >= row_end) continue;
+            uint32_t* const line = world->pixels + (size_t)row_begin * (size_t)world->width;
             for (int m = 1; m + size < bw; m += pitch) {
-                const uint32_t y2 = chain_hash(window_key, (int32_t)(31u * (uint32_t)r + (uint32_t)m));
-                if (lit_chance > cell_draw_hashed(y2, 0))
-                    fill_rect(world, x0 + m, r, size, size, city_window_colours[y2 % 3u]);
-                else if (!far)
-                    fill_rect(world, x0 + m, r, size, size, unlit);
+                const int64_t column_begin = std::max<int64_t>((int64_t)x0 + m, 0);
+                const int64_t column_end = std::min<int64_t>((int64_t)x0 + m + size, world->width);
+                if (column_begin >= column_end) continue;
+                // A draw is never below zero, so with no chance of light the
+                // pane is unlit without asking the hash.
+                uint32_t pane;
+                if (lit_chance <= 0.0f) {
+                    if (far) continue;
+                    pane = unlit;
+                } else {
+                    const uint32_t y2 = chain_hash(window_key, (int32_t)(31u * (uint32_t)r + (uint32_t)m));
+                    if (lit_chance > cell_draw_hashed(y2, 0)) pane = city_window_colours[y2 % 3u];
+                    else if (!far) pane = unlit;
+                    else continue;
+                }
+                uint32_t* p = line;
+                for (int64_t row = row_begin; row < row_end; ++row, p += world->width)
+                    for (int64_t column = column_begin; column < column_end; ++column) p[column] = pane;
             }
         }
     }
