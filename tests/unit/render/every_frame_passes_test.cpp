@@ -7,6 +7,9 @@
 
 #include "primitive_canvas.h"
 #include "render/ground.h"
+#include "render/hero_figure.h"
+#include "render/primitives.h"
+#include "world/hero.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -68,6 +71,58 @@ TEST(EveryFramePasses, ground_section_matches_the_colour_of_each_pixel_on_its_ow
             }
         }
         EXPECT_EQ(mismatches, 0) << k.camera_x;
+    }
+}
+
+// A cell holds a letter when it lies inside the grid, before its row's NUL and
+// within the width, and is not '.'.
+bool plain_letter_cell(const char* const* rows, int row_count, int width, int r, int c) {
+    if (r < 0 || r >= row_count || c < 0 || c >= width || !rows[r]) return false;
+    for (int k = 0; k <= c; ++k)
+        if (rows[r][k] == '\0') return false;
+    return rows[r][c] != '.';
+}
+
+// The halo cell by cell: a dark rim on the empty cells beside a letter (not in
+// the last two rows), a coloured ring on the empty cells two steps away.
+void draw_plain_halo(World* w, const char* const* rows, int row_count, int width, int x, int y) {
+    const float t = (float)w->total_time;
+    const float flicker = hero_flicker(t);
+    const float base_hue = 0.085f * t + 0.045f;
+    auto letter = [&](int r, int c) { return plain_letter_cell(rows, row_count, width, r, c); };
+    for (int r = -2; r <= row_count + 1; ++r) {
+        for (int c = -2; c <= width + 1; ++c) {
+            if (letter(r, c)) continue;
+            const bool near = letter(r, c - 1) || letter(r, c + 1) || letter(r - 1, c) || letter(r + 1, c);
+            if (near && r < row_count - 2) {
+                blend_pixel(w, x + c, y + r, 0x2A1A5A, (int)((flicker + 0.35f) * 120.0f));
+                continue;
+            }
+            const bool far = near || letter(r, c - 2) || letter(r, c + 2) || letter(r - 2, c) || letter(r + 2, c) ||
+                             letter(r - 1, c - 1) || letter(r - 1, c + 1) || letter(r + 1, c - 1) ||
+                             letter(r + 1, c + 1);
+            if (far)
+                blend_pixel(w, x + c, y + r, hero_hsv(0.02f * (float)r + base_hue, 0.55f, 1.0f),
+                            (int)((flicker + 0.4f) * 52.0f));
+        }
+    }
+}
+
+TEST(EveryFramePasses, sprite_halo_matches_the_neighbours_of_each_cell_on_its_own) {
+    // Rows shorter than the width, a missing row, an empty row, a row running
+    // past the width, gaps, and letters on every edge of the grid.
+    static const char* const rows[] = {"A.B", "..CD..E", nullptr, "", "F", "G..HH.IJKLMN", ".P.", "M.M.M"};
+    struct Case {
+        int width, x, y;
+        double time;
+    } cases[] = {{7, 10, 6, 1.0}, {3, 1, -3, 13.75}, {9, 25, 20, 250.5}, {12, -4, 12, 7.3 * 3 + 0.05}};
+    for (const Case& k : cases) {
+        Canvas with_halo(32, 28, 2), plain(32, 28, 2);
+        with_halo.get()->total_time = plain.get()->total_time = k.time;
+        draw_iridescent_sprite(with_halo.get(), rows, 8, k.width, k.x, k.y, 1);
+        draw_iridescent_sprite(plain.get(), rows, 8, k.width, k.x, k.y, 0);
+        draw_plain_halo(plain.get(), rows, 8, k.width, k.x, k.y);
+        EXPECT_EQ(with_halo.pixels, plain.pixels) << "width " << k.width << " at " << k.x << "," << k.y;
     }
 }
 
