@@ -2,6 +2,7 @@
 #include "render/sky.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "render/colour.h"
 #include "render/primitives.h"
@@ -25,17 +26,17 @@ uint32_t sample_sky_rgb(World* world, float h) {
     return mix_rgb(p.sky_top, DEEP_SPACE, smoothstep_clamped(t));
 }
 
-// Fills a row with a pattern repeating every 4 columns; four stores a step
-// let the compiler write them as one.
+// Fills a row with a pattern repeating every 4 columns: the pattern is laid
+// on the first columns, then the columns laid so far are copied on after
+// themselves, doubling each time, so the row is written in a few wide copies.
 static void fill_row_pattern(uint32_t* row, int32_t width, const uint32_t pattern[4]) {
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4) {
-        row[x] = pattern[0];
-        row[x + 1] = pattern[1];
-        row[x + 2] = pattern[2];
-        row[x + 3] = pattern[3];
+    int32_t laid = width < 4 ? width : 4;
+    memcpy(row, pattern, sizeof(uint32_t) * (size_t)laid);
+    while (laid < width) {
+        const int32_t n = laid < width - laid ? laid : width - laid;
+        memcpy(row + laid, row, sizeof(uint32_t) * (size_t)n);
+        laid += n;
     }
-    for (; x < width; ++x) row[x] = pattern[x & 3];
 }
 
 void draw_sky_gradient(World* world) {
@@ -52,6 +53,7 @@ void draw_sky_gradient(World* world) {
     // colours are sampled once per band, not per row.
     int32_t cached_band = INT32_MIN;
     uint32_t c0 = 0, c1 = 0;
+    uint32_t previous[4] = {0, 0, 0, 0};  // the pattern of row r - 1
     for (int32_t r = 0; r < rows; ++r) {
         const int32_t w = r - offset;
         const int32_t i = floor_div(w, band);
@@ -68,7 +70,13 @@ void draw_sky_gradient(World* world) {
             const float f = ((float)(k - (band - 4)) + 0.5f) * 0.25f;
             for (int j = 0; j < 4; ++j) pattern[j] = f > (float)bayer_4x4[r & 3][j] / 16.0f ? c1 : c0;
         }
-        fill_row_pattern(row, width, pattern);
+        // A row like the one above it (most rows of a band) is a copy of it.
+        if (r > 0 && pattern[0] == previous[0] && pattern[1] == previous[1] && pattern[2] == previous[2] &&
+            pattern[3] == previous[3])
+            memcpy(row, row - width, sizeof(uint32_t) * (size_t)width);
+        else
+            fill_row_pattern(row, width, pattern);
+        memcpy(previous, pattern, sizeof pattern);
     }
 }
 

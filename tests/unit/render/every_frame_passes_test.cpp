@@ -9,6 +9,7 @@
 #include "render/ground.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"
+#include "render/sky.h"
 #include "world/hero.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -123,6 +124,41 @@ TEST(EveryFramePasses, sprite_halo_matches_the_neighbours_of_each_cell_on_its_ow
         draw_iridescent_sprite(plain.get(), rows, 8, k.width, k.x, k.y, 0);
         draw_plain_halo(plain.get(), rows, 8, k.width, k.x, k.y);
         EXPECT_EQ(with_halo.pixels, plain.pixels) << "width " << k.width << " at " << k.x << "," << k.y;
+    }
+}
+
+TEST(EveryFramePasses, sky_gradient_matches_the_band_and_dither_of_each_pixel_on_its_own) {
+    struct Case {
+        int width, height, ground_row, view_offset_y;
+    } cases[] = {{320, 180, 126, 0}, {37, 60, 40, 25}, {5, 40, 30, -12}, {1, 30, 20, 7}, {70, 50, 8, 30}};
+    for (const Case& k : cases) {
+        Canvas c(k.width, k.height, k.view_offset_y);
+        World* w = c.get();
+        w->ground_row = k.ground_row;
+        w->palette.sky_top = 0x102060;
+        w->palette.sky_middle = 0x4080C0;
+        w->palette.sky_horizon = 0xF0C080;
+        draw_sky_gradient(w);
+        int band = (k.ground_row + 13) / 14;
+        if (band < 4) band = 4;
+        int mismatches = 0;
+        for (int r = 0; r < k.height; ++r) {
+            const int wy = r - k.view_offset_y;
+            const int i = floor_div(wy, band), in_band = wy - i * band;
+            const uint32_t c0 = sample_sky_rgb(w, (float)(k.ground_row - (i * band + band / 2)));
+            const uint32_t c1 = sample_sky_rgb(w, (float)(k.ground_row - ((i + 1) * band + band / 2)));
+            const float f = ((float)(in_band - (band - 4)) + 0.5f) * 0.25f;
+            for (int x = 0; x < k.width; ++x) {
+                uint32_t want = SENTINEL;
+                if (wy < k.ground_row) {
+                    const bool dithered = in_band >= band - 4 && f > (float)bayer_4x4[r & 3][x & 3] / 16.0f;
+                    want = dithered ? c1 : c0;
+                }
+                if (c.at(x, r) != want && ++mismatches <= 5)
+                    ADD_FAILURE() << k.width << "x" << k.height << " at " << x << "," << r;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << k.width << "x" << k.height;
     }
 }
 
