@@ -189,10 +189,22 @@ static void draw_shaded_disc(World* world, int cx, int cy, int r, const DiscShad
     }
 }
 
+// The largest w >= 0 with w * w <= limit, for limit >= 0; the square root only
+// gives a first guess, the integer steps make it exact.
+static int widest_offset(int limit) {
+    int w = (int)sqrtf((float)limit);
+    while (w > 0 && (int64_t)w * w > limit) --w;
+    while ((int64_t)(w + 1) * (w + 1) <= limit) ++w;
+    return w;
+}
+
+// The disc of in_disc, a row at a time: row dy holds the offsets dx with
+// dx * dx <= r * r + r / 2 - dy * dy.
 static void fill_disc(World* world, int cx, int cy, int r, uint32_t rgb) {
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (in_disc(dx, dy, r)) plot_pixel(world, cx + dx, cy + dy, rgb);
+    for (int dy = -r; dy <= r; ++dy) {
+        const int half = widest_offset(r * r + r / 2 - dy * dy);
+        fill_span(world, cx - half, cx + half, cy + dy, cy + dy, rgb);
+    }
 }
 
 void draw_banded_planet(World* world, int cx, int cy, int r, uint32_t light, uint32_t base, uint32_t dark,
@@ -308,6 +320,18 @@ void draw_planets(World* world) {
     for (int64_t n = first; n <= last; ++n) draw_planet(world, n, scroll);
 }
 
+// Offsets dx0 to dx1 of row dy of the halo: a 50 % checker inside the inner
+// circle, one pixel in four beyond it.
+static void draw_halo_run(World* world, int cx, int cy, int dy, int dx0, int dx1, int inner, uint32_t colour) {
+    const int y = cy + dy;
+    for (int dx = dx0; dx <= dx1; ++dx) {
+        const int d = dx * dx + dy * dy;
+        const int x = cx + dx;
+        if (((x + y) & 1) == 0 && d < inner) blend_pixel(world, x, y, colour, 46);
+        else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(world, x, y, colour, 26);
+    }
+}
+
 void draw_sun_or_moon(World* world) {
     if (world->altitude_factor > 0.97f) return;
     const uint32_t colour = world->celestial_colour;
@@ -319,14 +343,17 @@ void draw_sun_or_moon(World* world) {
     // The halo: a 50 % checker inside, one pixel in four toward its rim.
     const int reach = 2 * r + 2;
     const int inner = (7 * reach * reach) / 10;
+    // Row dy of the ring runs over r * r < dx * dx + dy * dy <= reach * reach:
+    // out to the widest offset inside the reach, on both sides of the hole.
     for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int d = dx * dx + dy * dy;
-            if (d <= r * r || d > reach * reach) continue;
-            const int x = cx + dx, y = cy + dy;
-            if (((x + y) & 1) == 0 && d < inner) blend_pixel(world, x, y, colour, 46);
-            else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(world, x, y, colour, 26);
+        const int outer = widest_offset(reach * reach - dy * dy);
+        if (r * r - dy * dy < 0) {
+            draw_halo_run(world, cx, cy, dy, -outer, outer, inner, colour);
+            continue;
         }
+        const int hole = widest_offset(r * r - dy * dy);
+        draw_halo_run(world, cx, cy, dy, -outer, -hole - 1, inner, colour);
+        draw_halo_run(world, cx, cy, dy, hole + 1, outer, inner, colour);
     }
     fill_disc(world, cx, cy, r, colour);
 

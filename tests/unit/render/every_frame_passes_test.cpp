@@ -162,4 +162,68 @@ TEST(EveryFramePasses, sky_gradient_matches_the_band_and_dither_of_each_pixel_on
     }
 }
 
+// The sun or the moon pixel by pixel: the halo's checker around the disc,
+// then the disc and its spots or its bright core.
+void draw_plain_sun_or_moon(World* w) {
+    if (w->altitude_factor > 0.97f) return;
+    const uint32_t colour = w->celestial_colour;
+    const int cx = (int)((float)w->width * 0.72f);
+    const int cy = (int)((float)w->ground_row * w->celestial_height);
+    const int r = w->height / 22 < 5 ? 5 : w->height / 22;
+    const int reach = 2 * r + 2, inner = (7 * reach * reach) / 10;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int d = dx * dx + dy * dy;
+            if (d <= r * r || d > reach * reach) continue;
+            const int x = cx + dx, y = cy + dy;
+            if (((x + y) & 1) == 0 && d < inner) blend_pixel(w, x, y, colour, 46);
+            else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(w, x, y, colour, 26);
+        }
+    }
+    auto disc = [&](int x0, int y0, int radius, uint32_t rgb) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (in_disc(dx, dy, radius)) plot_pixel(w, x0 + dx, y0 + dy, rgb);
+    };
+    disc(cx, cy, r, colour);
+    if (w->celestial_is_moon == 1) {
+        const uint32_t spot = scale_rgb(colour, 0.86f);
+        disc(cx - r / 3, cy - r / 3, r / 4 > 1 ? r / 4 : 1, spot);
+        disc(cx + r / 3, cy + r / 4, r / 5 > 1 ? r / 5 : 1, spot);
+        disc(cx - r / 4, cy + r / 2, r / 6 > 1 ? r / 6 : 1, spot);
+    } else {
+        disc(cx, cy, r - 2, mix_rgb(colour, 0xFFFFFF, 0.35f));
+    }
+}
+
+TEST(EveryFramePasses, sun_and_moon_match_their_halo_and_discs_pixel_by_pixel) {
+    // Sizes give radii 5 to 13; heights put the disc in view, across the top
+    // edge and across the right edge.
+    struct Case {
+        int width, height;
+        float celestial_height;
+        uint32_t is_moon;
+    } cases[] = {{320, 180, 0.3f, 0}, {320, 180, 0.45f, 1}, {64, 64, 0.02f, 1}, {300, 290, -0.05f, 0},
+                 {40, 120, 0.5f, 1}, {350, 197, 0.9f, 0}};
+    for (const Case& k : cases) {
+        Canvas fast(k.width, k.height, 5), plain(k.width, k.height, 5);
+        for (Canvas* c : {&fast, &plain}) {
+            World* w = c->get();
+            w->ground_row = (k.height * 7) / 10;
+            w->celestial_colour = 0xF8E070;
+            w->celestial_height = k.celestial_height;
+            w->celestial_is_moon = k.is_moon;
+        }
+        draw_sun_or_moon(fast.get());
+        draw_plain_sun_or_moon(plain.get());
+        int mismatches = 0;
+        for (int r = 0; r < k.height; ++r)
+            for (int x = 0; x < k.width; ++x)
+                if (fast.at(x, r) != plain.at(x, r) && ++mismatches <= 5)
+                    ADD_FAILURE() << k.width << "x" << k.height << " at " << x << "," << r << ": " << std::hex
+                                  << fast.at(x, r) << " not " << plain.at(x, r);
+        EXPECT_EQ(mismatches, 0) << k.width << "x" << k.height;
+    }
+}
+
 }  // namespace
