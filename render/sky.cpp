@@ -80,11 +80,6 @@ void draw_sky_gradient(World* world) {
     }
 }
 
-// The eight draws of one star cell.
-struct StarDraws {
-    float u[8];
-};
-
 static void draw_shooting_star(World* world) {
     const double time = world->total_time;
     const double slot_f = floor(time / 9.0);
@@ -125,31 +120,36 @@ void draw_stars(World* world) {
     const float visibility = world->palette.star_visibility;
     const float space_rows = 0.8f * (float)world->height;
 
+    // From world row 0 down, space has not begun (the smoothstep below is 0), so
+    // a star's strength there is the sky's own visibility; under 0.02 those
+    // rows of cells show nothing and their draws need not be taken.
+    const bool faint_sky = !(visibility >= 0.02f) && space_rows > 0.0f;
     for (int32_t cy = first_row; cy <= last_row; ++cy) {
+        if (faint_sky && cy >= 0) break;  // every star of the row lies at y >= 11 cy
         const uint32_t row_hash = lowbias32((uint32_t)cy + 0x7F4A8BB5u);
         for (int64_t cx = first_column; 11 * cx - scroll < (int64_t)world->width - scroll_mod; ++cx) {
             const uint32_t cell = lowbias32(((uint32_t)cx * HASH_KEY_MULTIPLIER) ^ row_hash);
             const uint32_t q = chain_hash(key, (int32_t)cell);
-            StarDraws d;
-            for (uint32_t k = 0; k < 8; ++k) d.u[k] = cell_draw_hashed(q, k);
-            const int32_t y = 11 * cy + (int32_t)(10.0f * d.u[2]);
+            // Draw k of the cell is cell_draw_hashed(q, k); each is taken only
+            // once the cell is known to need it, as most cells hold no star.
+            const int32_t y = 11 * cy + (int32_t)(10.0f * cell_draw_hashed(q, 2));
             if (y > lowest) continue;
             float v = smoothstep_clamped(-(float)y / space_rows);
             if (visibility > v) v = visibility;
-            if (v < 0.02f || d.u[0] > 0.3f * v) continue;
-            const int x = (int)(11 * cx - scroll) + (int)(10.0f * d.u[1]);
-            const uint32_t colour = d.u[5] < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
-            const float s = sinf(6.28f * d.u[4] + (2.0f * d.u[3] + 1.0f) * t);
+            if (v < 0.02f || cell_draw_hashed(q, 0) > 0.3f * v) continue;
+            const int x = (int)(11 * cx - scroll) + (int)(10.0f * cell_draw_hashed(q, 1));
+            const uint32_t colour = cell_draw_hashed(q, 5) < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
+            const float s = sinf(6.28f * cell_draw_hashed(q, 4) + (2.0f * cell_draw_hashed(q, 3) + 1.0f) * t);
             if (s > -0.5f) {
                 plot_pixel(world, x, y, colour);
-                if (d.u[6] < 0.18f && s > 0.5f) {
+                if (cell_draw_hashed(q, 6) < 0.18f && s > 0.5f) {
                     const uint32_t glow = scale_rgb(colour, 0.6f);
                     plot_pixel(world, x - 1, y, glow);
                     plot_pixel(world, x + 1, y, glow);
                     plot_pixel(world, x, y - 1, glow);
                     plot_pixel(world, x, y + 1, glow);
                 }
-            } else if (d.u[7] < 0.5f) {
+            } else if (cell_draw_hashed(q, 7) < 0.5f) {
                 plot_pixel(world, x, y, scale_rgb(colour, 0.5f));
             }
         }

@@ -3,6 +3,7 @@
 // same rule applied to that pixel alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "primitive_canvas.h"
@@ -224,6 +225,74 @@ TEST(EveryFramePasses, sun_and_moon_match_their_halo_and_discs_pixel_by_pixel) {
                                   << fast.at(x, r) << " not " << plain.at(x, r);
         EXPECT_EQ(mismatches, 0) << k.width << "x" << k.height;
     }
+}
+
+// The stars of the 11-px grid with every draw of a cell taken up front.
+void draw_plain_stars(World* w) {
+    const int32_t g = w->ground_row, lowest = (7 * g) / 10, offset = w->view_offset_y;
+    const int64_t scroll = world_column(w->camera_x * 0.02);
+    const int64_t first_column = floor_div64(scroll, 11) - 1;
+    const int32_t bottom = w->height - offset < lowest ? w->height - offset : lowest;
+    const uint32_t key = hash_key(w->seed, 0x57A2);
+    const float t = (float)w->total_time, visibility = w->palette.star_visibility;
+    for (int32_t cy = floor_div(-offset, 11); cy <= floor_div(bottom, 11); ++cy) {
+        for (int64_t cx = first_column; 11 * cx - scroll < (int64_t)w->width; ++cx) {
+            const uint32_t cell =
+                lowbias32(((uint32_t)cx * HASH_KEY_MULTIPLIER) ^ lowbias32((uint32_t)cy + 0x7F4A8BB5u));
+            const uint32_t q = chain_hash(key, (int32_t)cell);
+            float u[8];
+            for (uint32_t k = 0; k < 8; ++k) u[k] = cell_draw_hashed(q, k);
+            const int32_t y = 11 * cy + (int32_t)(10.0f * u[2]);
+            if (y > lowest) continue;
+            float v = smoothstep_clamped(-(float)y / (0.8f * (float)w->height));
+            if (visibility > v) v = visibility;
+            if (v < 0.02f || u[0] > 0.3f * v) continue;
+            const int x = (int)(11 * cx - scroll) + (int)(10.0f * u[1]);
+            const uint32_t colour = u[5] < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
+            const float s = sinf(6.28f * u[4] + (2.0f * u[3] + 1.0f) * t);
+            if (s > -0.5f) {
+                plot_pixel(w, x, y, colour);
+                if (u[6] < 0.18f && s > 0.5f) {
+                    const uint32_t glow = scale_rgb(colour, 0.6f);
+                    plot_pixel(w, x - 1, y, glow);
+                    plot_pixel(w, x + 1, y, glow);
+                    plot_pixel(w, x, y - 1, glow);
+                    plot_pixel(w, x, y + 1, glow);
+                }
+            } else if (u[7] < 0.5f) {
+                plot_pixel(w, x, y, scale_rgb(colour, 0.5f));
+            }
+        }
+    }
+}
+
+TEST(EveryFramePasses, stars_match_the_draws_of_each_cell_taken_in_full) {
+    // Skies from starless to bright (short of the shooting star), the view
+    // level and panned up into space, the camera either side of zero.
+    const float visibilities[] = {0.0f, 0.015f, 0.05f, 0.2f, 0.6f};
+    const int offsets[] = {0, 20, 45, 230};
+    const double cameras[] = {0.0, -8123.0, 5.5e7};
+    const uint32_t seeds[] = {1234, 99, 5150, 777};
+    int stars_seen = 0;
+    for (float visibility : visibilities)
+        for (int offset : offsets)
+            for (double camera : cameras)
+                for (uint32_t seed : seeds) {
+                    Canvas fast(320, 120, offset), plain(320, 120, offset);
+                    for (Canvas* c : {&fast, &plain}) {
+                        World* w = c->get();
+                        w->seed = seed;
+                        w->ground_row = 84;
+                        w->camera_x = camera;
+                        w->total_time = 61.25;
+                        w->palette.star_visibility = visibility;
+                    }
+                    draw_stars(fast.get());
+                    draw_plain_stars(plain.get());
+                    EXPECT_EQ(fast.pixels, plain.pixels) << visibility << " " << offset << " " << camera << " " << seed;
+                    stars_seen += plain.count_changed();
+                }
+    EXPECT_GT(stars_seen, 100);
 }
 
 }  // namespace
