@@ -1,6 +1,8 @@
 // Ground cross-section, road and dirt path.
 #include "render/ground.h"
 
+#include <cstring>
+
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -127,17 +129,27 @@ void draw_ground_section(World* world) {
     for (int32_t x0 = 0; x0 < width; x0 += GROUND_CHUNK) {
         const int32_t count = width - x0 < GROUND_CHUNK ? width - x0 : GROUND_CHUNK;
         const uint32_t first_wx = (uint32_t)c0 + (uint32_t)x0;
-        int32_t highest = INT32_MAX, lowest = INT32_MIN;
+        int32_t highest = INT32_MAX;
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t wx = (int32_t)(first_wx + (uint32_t)i);
-            tops[i] = g - walk_terrain_height(&walk, wx);
+            tops[i] = g - walk_terrain_height(&walk, (int32_t)(first_wx + (uint32_t)i));
             if (tops[i] < highest) highest = tops[i];
-            if (tops[i] > lowest) lowest = tops[i];
+        }
+        if (highest + offset >= height) continue;  // all of the chunk's ground lies below the buffer
+        // The highest and the lowest surface of each 16 columns.
+        int32_t group_highest[GROUND_CHUNK / 16], group_lowest[GROUND_CHUNK / 16];
+        for (int32_t j = 0; j < GROUND_CHUNK / 16; ++j) {
+            group_highest[j] = INT32_MAX;
+            group_lowest[j] = INT32_MIN;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            if (tops[i] < group_highest[i / 16]) group_highest[i / 16] = tops[i];
+            if (tops[i] > group_lowest[i / 16]) group_lowest[i / 16] = tops[i];
             // The surface rows s that lie in the buffer: 0 <= tops[i] + s + offset < height.
             const int32_t first_s = -offset - tops[i] > 0 ? -offset - tops[i] : 0;
             const int32_t last_s = height - 1 - offset - tops[i] < 4 ? height - 1 - offset - tops[i] : 4;
+            if (first_s > last_s) continue;
             uint32_t surface[5];
-            surface_column_rgb(world, wx, tops[i], surface);
+            surface_column_rgb(world, (int32_t)(first_wx + (uint32_t)i), tops[i], surface);
             uint32_t* column = world->pixels + (size_t)x0 + (size_t)i;
             for (int32_t s = first_s; s <= last_s; ++s)
                 column[(size_t)(tops[i] + s + offset) * (size_t)width] = surface[s];
@@ -147,15 +159,16 @@ void draw_ground_section(World* world) {
             uint32_t soil[16];
             soil_row_rgb(world->palette, y - g, first_wx, soil);
             uint32_t* row = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x0;
-            if (y - lowest >= 5) {
-                // Soil across the whole chunk.
-                int32_t i = 0;
-                for (; i + 16 <= count; i += 16)
-                    for (int32_t k = 0; k < 16; ++k) row[i + k] = soil[k];
-                for (; i < count; ++i) row[i] = soil[i & 15];
-            } else {
-                for (int32_t i = 0; i < count; ++i)
-                    if (y - tops[i] >= 5) row[i] = soil[i & 15];
+            for (int32_t i0 = 0; i0 < count; i0 += 16) {
+                const int32_t n = count - i0 < 16 ? count - i0 : 16;
+                if (y - group_highest[i0 / 16] < 5) continue;  // still in the surface rows or above
+                if (y - group_lowest[i0 / 16] >= 5 && n == 16) {
+                    // Soil under every column of the group: one copy of a known size.
+                    memcpy(row + i0, soil, sizeof soil);
+                } else {
+                    for (int32_t k = 0; k < n; ++k)
+                        if (y - tops[i0 + k] >= 5) row[i0 + k] = soil[k];
+                }
             }
         }
     }

@@ -48,31 +48,46 @@ void set_up_rough_ground(World* w) {
     p.soil_light = 0xA08060;
 }
 
+// Draws the ground over a canvas and compares each pixel with
+// sample_ground_rgb at its own column and depth; untouched above the surface.
+void expect_ground_pixel_by_pixel(int width, int height, double camera_x, int view_offset_y) {
+    Canvas c(width, height, view_offset_y);
+    World* w = c.get();
+    set_up_rough_ground(w);
+    w->camera_x = camera_x;
+    draw_ground_section(w);
+    const uint32_t c0 = (uint32_t)world_column(camera_x);
+    int mismatches = 0;
+    for (int x = 0; x < width; ++x) {
+        const int wx = (int)(c0 + (uint32_t)x);
+        const int top = w->ground_row - sample_terrain_height(w, wx);
+        for (int r = 0; r < height; ++r) {
+            const int y = r - view_offset_y;
+            const uint32_t want = y < top ? SENTINEL : sample_ground_rgb(w, wx, top, y - top);
+            if (c.at(x, r) != want && ++mismatches <= 5)
+                ADD_FAILURE() << "camera " << camera_x << " offset " << view_offset_y << " at " << x << "," << r;
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "camera " << camera_x << " offset " << view_offset_y;
+}
+
 TEST(EveryFramePasses, ground_section_matches_the_colour_of_each_pixel_on_its_own) {
     struct Case {
         double camera_x;
         int view_offset_y;
-    } cases[] = {{0.0, 0}, {-57.5, 35}, {300.0, -70}, {-2147483000.0, 12}, {2147483000.0, -5}};
-    for (const Case& k : cases) {
-        Canvas c(600, 150, k.view_offset_y);
-        World* w = c.get();
-        set_up_rough_ground(w);
-        w->camera_x = k.camera_x;
-        draw_ground_section(w);
-        const uint32_t c0 = (uint32_t)world_column(k.camera_x);
-        int mismatches = 0;
-        for (int x = 0; x < 600; ++x) {
-            const int wx = (int)(c0 + (uint32_t)x);
-            const int top = w->ground_row - sample_terrain_height(w, wx);
-            for (int r = 0; r < 150; ++r) {
-                const int y = r - k.view_offset_y;
-                const uint32_t want = y < top ? SENTINEL : sample_ground_rgb(w, wx, top, y - top);
-                if (c.at(x, r) != want && ++mismatches <= 5)
-                    ADD_FAILURE() << "camera " << k.camera_x << " offset " << k.view_offset_y << " at " << x << ","
-                                  << r;
-            }
+    } cases[] = {{0.0, 0}, {-57.5, 35}, {300.0, -70}, {-2147483000.0, 12}, {2147483000.0, -5}, {0.0, 200}};
+    for (const Case& k : cases) expect_ground_pixel_by_pixel(600, 150, k.camera_x, k.view_offset_y);
+
+    // Only the first row of the highest hilltop shows, on the bottom row.
+    for (double camera : {420.0, 700.0, 1000.0}) {
+        World probe{};
+        set_up_rough_ground(&probe);
+        int peak = INT32_MAX;
+        for (int x = 0; x < 40; ++x) {
+            const int top = probe.ground_row - sample_terrain_height(&probe, world_column(camera) + x);
+            if (top < peak) peak = top;
         }
-        EXPECT_EQ(mismatches, 0) << k.camera_x;
+        expect_ground_pixel_by_pixel(40, 60, camera, 59 - peak);
     }
 }
 
