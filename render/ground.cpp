@@ -89,6 +89,8 @@ static inline bool is_lake_bed(const World* world, int top) { return top > world
 // The five surface rows of a column, s 0 to 4: sand in a lake bed, grass elsewhere.
 static inline void surface_column_rgb(const World* world, int wx, int top, uint32_t rgb[5]) {
     const bool lake_bed = is_lake_bed(world, top);
+    // Unrolled, so the row's case in sand_rgb and grass_rgb is picked once at compile time.
+#pragma GCC unroll 5
     for (int s = 0; s <= 4; ++s) rgb[s] = lake_bed ? sand_rgb(wx, s) : grass_rgb(world->palette, wx, s);
 }
 
