@@ -20,8 +20,8 @@ using primitive_canvas::SENTINEL;
 
 namespace {
 
-// A world over hills high enough to leave the top of the buffer and a lake
-// deep enough to reach below its bottom, wider than one chunk of columns.
+// A world with hills high enough to leave the top of the buffer and a lake
+// deep enough to reach below its bottom.
 void set_up_rough_ground(World* w) {
     w->ground_row = 90;
     w->seed = 77;
@@ -76,6 +76,7 @@ TEST(EveryFramePasses, ground_section_matches_the_colour_of_each_pixel_on_its_ow
         double camera_x;
         int view_offset_y;
     } cases[] = {{0.0, 0}, {-57.5, 35}, {300.0, -70}, {-2147483000.0, 12}, {2147483000.0, -5}, {0.0, 200}};
+    // 600 columns: more than the ground draws in one go.
     for (const Case& k : cases) expect_ground_pixel_by_pixel(600, 150, k.camera_x, k.view_offset_y);
 
     // Only the first row of the highest hilltop shows, on the bottom row.
