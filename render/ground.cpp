@@ -1,6 +1,8 @@
 // Ground cross-section, road and dirt path.
 #include "render/ground.h"
 
+#include <cstring>
+
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -17,14 +19,14 @@ float span_fade(int wx, double start, double end) {
 }
 
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.
-static uint32_t sand_rgb(int wx, int s) {
+static inline uint32_t sand_rgb(int wx, int s) {
     if (s == 0) return 0xEBDDA6;
     if (s == 4) return 0xC4AE74;
     const int64_t glint = 3 * (int64_t)s + 7 * (int64_t)wx;
     return glint % 11 == 0 ? 0xF2E8BC : 0xDCC88C;
 }
 
-static uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
+static inline uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
     const int k = wx & 15;
     switch (s) {
         case 0: return p.grass_top;
@@ -38,10 +40,8 @@ static uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
 // Soil with specks in 9-row bands; the bands run on through the ground line
 // without a seam because they are counted by floor division. The shade is
 // 0 for plain soil, 1 for a dark speck and 2 for a light one.
-int soil_shade(int wx, int depth) {
-    const int b = floor_div(depth, 9);
-    const int m = depth - 9 * b;
-    const uint32_t q = ((uint32_t)wx + 8u * (uint32_t)b) & 15u;
+// band_speck is the shade on row m of a band at speck key q.
+static inline int band_speck(int m, uint32_t q) {
     switch (m) {
         case 1: return (q == 5 || q == 6) ? 1 : 0;
         case 2: case 3: return (q == 10 || q == 11) ? 2 : 0;
@@ -49,6 +49,12 @@ int soil_shade(int wx, int depth) {
         case 6: case 7: return (q == 14 || q == 15) ? 1 : 0;
         default: return 0;
     }
+}
+
+int soil_shade(int wx, int depth) {
+    const int b = floor_div(depth, 9);
+    const int m = depth - 9 * b;
+    return band_speck(m, ((uint32_t)wx + 8u * (uint32_t)b) & 15u);
 }
 
 static uint32_t soil_rgb(const BiomePalette& p, int wx, int depth) {
@@ -77,22 +83,36 @@ static uint32_t apply_strata(uint32_t c, int depth) {
     return c;
 }
 
+// A surface lower than one row under the ground line is a lake bed, of sand.
+static inline bool is_lake_bed(const World* world, int top) { return top > world->ground_row + 1; }
+
+// The five surface rows of a column, s 0 to 4: sand in a lake bed, grass elsewhere.
+static inline void surface_column_rgb(const World* world, int wx, int top, uint32_t rgb[5]) {
+    const bool lake_bed = is_lake_bed(world, top);
+    // Unrolled, so the row's case in sand_rgb and grass_rgb is picked once at compile time.
+#pragma GCC unroll 5
+    for (int s = 0; s <= 4; ++s) rgb[s] = lake_bed ? sand_rgb(wx, s) : grass_rgb(world->palette, wx, s);
+}
+
 uint32_t sample_ground_rgb(const World* world, int wx, int top, int s) {
     const int g = world->ground_row;
     if (s <= 4) {
-        if (top > g + 1) return sand_rgb(wx, s);
+        if (is_lake_bed(world, top)) return sand_rgb(wx, s);
         return grass_rgb(world->palette, wx, s);
     }
     const int depth = top + s - g;
     return apply_strata(soil_rgb(world->palette, wx, depth), depth);
 }
 
-// The soil of one row under its strata, by world column & 15: the specks
-// repeat every 16 columns and everything else depends on the row alone.
-static void soil_row_rgb(const BiomePalette& p, int depth, uint32_t row[16]) {
+// The soil of one row under its strata for the 16 world columns from wx on:
+// the specks repeat every 16 columns and everything else depends on the row
+// alone, so row[k] is the colour of every column wx + k + 16 n.
+static void soil_row_rgb(const BiomePalette& p, int depth, uint32_t wx, uint32_t row[16]) {
     const uint32_t shades[3] = {apply_strata(p.soil, depth), apply_strata(p.soil_dark, depth),
                                 apply_strata(p.soil_light, depth)};
-    for (int k = 0; k < 16; ++k) row[k] = shades[soil_shade(k, depth)];
+    const int b = floor_div(depth, 9);
+    const int m = depth - 9 * b;
+    for (uint32_t k = 0; k < 16; ++k) row[k] = shades[band_speck(m, (wx + k + 8u * (uint32_t)b) & 15u)];
 }
 
 // Columns drawn together: their surface rows are kept on the stack.
@@ -104,26 +124,53 @@ void draw_ground_section(World* world) {
     const int32_t c0 = world_column(world->camera_x);
     TerrainWalk walk = start_terrain_walk(world);
     int32_t tops[GROUND_CHUNK];
-    // Row by row over a chunk of columns, so each row's soil colours are
-    // worked out once; below the five surface rows a pixel's colour depends
-    // only on its row and its column & 15.
+    // The five surface rows go column by column; the soil under them row by
+    // row over a chunk of columns, so each row's soil colours are worked out
+    // once: below the surface rows a pixel's colour depends only on its row
+    // and its column & 15. Each pixel is written once, by one of the two.
     for (int32_t x0 = 0; x0 < width; x0 += GROUND_CHUNK) {
         const int32_t count = width - x0 < GROUND_CHUNK ? width - x0 : GROUND_CHUNK;
+        const uint32_t first_wx = (uint32_t)c0 + (uint32_t)x0;
         int32_t highest = INT32_MAX;
         for (int32_t i = 0; i < count; ++i) {
-            const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)(x0 + i));
-            tops[i] = g - walk_terrain_height(&walk, wx);
+            tops[i] = g - walk_terrain_height(&walk, (int32_t)(first_wx + (uint32_t)i));
             if (tops[i] < highest) highest = tops[i];
         }
-        for (int32_t y = highest > -offset ? highest : -offset; y + offset < height; ++y) {
+        if (highest + offset >= height) continue;  // all of the chunk's ground lies below the buffer
+        // The highest and the lowest surface of each 16 columns.
+        int32_t group_highest[GROUND_CHUNK / 16], group_lowest[GROUND_CHUNK / 16];
+        for (int32_t j = 0; j < GROUND_CHUNK / 16; ++j) {
+            group_highest[j] = INT32_MAX;
+            group_lowest[j] = INT32_MIN;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            if (tops[i] < group_highest[i / 16]) group_highest[i / 16] = tops[i];
+            if (tops[i] > group_lowest[i / 16]) group_lowest[i / 16] = tops[i];
+            // The surface rows s that lie in the buffer: 0 <= tops[i] + s + offset < height.
+            const int32_t first_s = -offset - tops[i] > 0 ? -offset - tops[i] : 0;
+            const int32_t last_s = height - 1 - offset - tops[i] < 4 ? height - 1 - offset - tops[i] : 4;
+            if (first_s > last_s) continue;
+            uint32_t surface[5];
+            surface_column_rgb(world, (int32_t)(first_wx + (uint32_t)i), tops[i], surface);
+            uint32_t* column = world->pixels + (size_t)x0 + (size_t)i;
+            for (int32_t s = first_s; s <= last_s; ++s)
+                column[(size_t)(tops[i] + s + offset) * (size_t)width] = surface[s];
+        }
+        int32_t y = highest > -offset - 5 ? highest + 5 : -offset;
+        for (; y + offset < height; ++y) {
             uint32_t soil[16];
-            soil_row_rgb(world->palette, y - g, soil);
+            soil_row_rgb(world->palette, y - g, first_wx, soil);
             uint32_t* row = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x0;
-            for (int32_t i = 0; i < count; ++i) {
-                const int32_t s = y - tops[i];
-                if (s < 0) continue;
-                const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)(x0 + i));
-                row[i] = s <= 4 ? sample_ground_rgb(world, wx, tops[i], s) : soil[wx & 15];
+            for (int32_t i0 = 0; i0 < count; i0 += 16) {
+                const int32_t n = count - i0 < 16 ? count - i0 : 16;
+                if (y - group_highest[i0 / 16] < 5) continue;  // still in the surface rows or above
+                if (y - group_lowest[i0 / 16] >= 5 && n == 16) {
+                    // Soil under every column of the group: one copy of a known size.
+                    memcpy(row + i0, soil, sizeof soil);
+                } else {
+                    for (int32_t k = 0; k < n; ++k)
+                        if (y - tops[i0 + k] >= 5) row[i0 + k] = soil[k];
+                }
             }
         }
     }

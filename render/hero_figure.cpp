@@ -37,18 +37,27 @@ uint32_t hero_hsv(float h, float s, float v) {
     return pack_rgb((int)(red * 255.0f + 0.5f), (int)(green * 255.0f + 0.5f), (int)(blue * 255.0f + 0.5f));
 }
 
-// Whether cell (r, c) holds a letter. A row ends at its NUL even when it is
-// shorter than the stated width, and everything outside the grid is empty.
-static bool is_letter_cell(const char* const* rows, int row_count, int width, int r, int c) {
-    if (r < 0 || r >= row_count || c < 0 || c >= width || !rows[r]) return false;
-    const char* row = rows[r];
-    for (int k = 0; k < c; ++k)
-        if (row[k] == '\0') return false;
-    return row[c] != '\0' && row[c] != '.';
+// One row of letter cells. A row ends at its NUL even when it is shorter than
+// the stated width, and everything outside the grid is empty: cell c holds a
+// letter when 0 <= c < length and it is not '.'.
+struct LetterRow {
+    const char* cells;
+    int length;
+};
+
+static LetterRow letter_row(const char* const* rows, int row_count, int width, int r) {
+    LetterRow row = {nullptr, 0};
+    if (r < 0 || r >= row_count || !rows[r]) return row;
+    row.cells = rows[r];
+    while (row.length < width && row.cells[row.length] != '\0') ++row.length;
+    return row;
 }
 
-// Colour and brightness of one letter's role at hue h (before the letter's offset).
-static void shade_role(char letter, float h, float flicker, float t, uint32_t* rgb, float* brightness) {
+static inline bool is_letter(const LetterRow& row, int c) { return c >= 0 && c < row.length && row.cells[c] != '.'; }
+
+// Colour and brightness of one letter's role at hue h (before the letter's
+// offset); pulse is the brightness of the 'P' letters at this moment.
+static void shade_role(char letter, float h, float flicker, float pulse, uint32_t* rgb, float* brightness) {
     switch (letter) {
     case 'C':
         *rgb = hero_hsv(h + 0.45f, 0.4f, 1.0f);
@@ -68,7 +77,7 @@ static void shade_role(char letter, float h, float flicker, float t, uint32_t* r
         *brightness = flicker + 0.1f;
         break;
     case 'P':
-        *rgb = hero_hsv(h + 0.5f, 0.85f, 0.9f + 0.1f * sinf(4.0f * t));
+        *rgb = hero_hsv(h + 0.5f, 0.85f, pulse);
         *brightness = flicker + 0.2f;
         break;
     case 'M':
@@ -97,27 +106,29 @@ static void draw_halo(World* world, const char* const* rows, int row_count, int 
                       float base_hue) {
     const int outer = (int)((flicker + 0.35f) * 120.0f);
     const int ring = (int)((flicker + 0.4f) * 52.0f);
+    // The rows r - 2 to r + 2 around the halo row r, each measured once.
+    LetterRow window[5];
+    for (int j = 0; j < 5; ++j) window[j] = letter_row(rows, row_count, width, j - 4);
     for (int r = -2; r <= row_count + 1; ++r) {
+        if (r > -2) {
+            for (int j = 0; j < 4; ++j) window[j] = window[j + 1];
+            window[4] = letter_row(rows, row_count, width, r + 2);
+        }
+        const LetterRow &above2 = window[0], &above = window[1], &here = window[2], &below = window[3],
+                        &below2 = window[4];
         const uint32_t ring_rgb = hero_hsv(0.02f * (float)r + base_hue, 0.55f, 1.0f);
         for (int c = -2; c <= width + 1; ++c) {
-            if (is_letter_cell(rows, row_count, width, r, c)) continue;
-            const bool near = is_letter_cell(rows, row_count, width, r, c - 1) ||
-                              is_letter_cell(rows, row_count, width, r, c + 1) ||
-                              is_letter_cell(rows, row_count, width, r - 1, c) ||
-                              is_letter_cell(rows, row_count, width, r + 1, c);
+            if (is_letter(here, c)) continue;
+            const bool near =
+                is_letter(here, c - 1) || is_letter(here, c + 1) || is_letter(above, c) || is_letter(below, c);
             // The dark rim stops two rows short of the bottom so the feet stand in light.
             if (near && r < row_count - 2) {
                 blend_pixel(world, x + c, y + r, HALO_RIM, outer);
                 continue;
             }
-            const bool far = near || is_letter_cell(rows, row_count, width, r, c - 2) ||
-                             is_letter_cell(rows, row_count, width, r, c + 2) ||
-                             is_letter_cell(rows, row_count, width, r - 2, c) ||
-                             is_letter_cell(rows, row_count, width, r + 2, c) ||
-                             is_letter_cell(rows, row_count, width, r - 1, c - 1) ||
-                             is_letter_cell(rows, row_count, width, r - 1, c + 1) ||
-                             is_letter_cell(rows, row_count, width, r + 1, c - 1) ||
-                             is_letter_cell(rows, row_count, width, r + 1, c + 1);
+            const bool far = near || is_letter(here, c - 2) || is_letter(here, c + 2) || is_letter(above2, c) ||
+                             is_letter(below2, c) || is_letter(above, c - 1) || is_letter(above, c + 1) ||
+                             is_letter(below, c - 1) || is_letter(below, c + 1);
             if (far) blend_pixel(world, x + c, y + r, ring_rgb, ring);
         }
     }
@@ -129,6 +140,7 @@ void draw_iridescent_sprite(World* world, const char* const* rows, int row_count
     const float t = (float)world->total_time;
     const float flicker = hero_flicker(t);
     const float base_hue = 0.085f * t + 0.045f;
+    const float pulse = 0.9f + 0.1f * sinf(4.0f * t);
     const bool glitch = fmodf(t, 7.3f) < 0.17f;
     // The glitch pattern changes 24 times a second; only the low 32 bits count.
     // A float past 2^63 is a multiple of 2^40, so its low 32 bits are zero and
@@ -148,7 +160,7 @@ void draw_iridescent_sprite(World* world, const char* const* rows, int row_count
             const float h = 0.01f * (float)k + 0.02f * (float)i + base_hue + row_hue;
             uint32_t rgb;
             float b;
-            shade_role(letter, h, flicker, t, &rgb, &b);
+            shade_role(letter, h, flicker, pulse, &rgb, &b);
             if ((buffer_row & 1) == 0) b = 0.82f * b;  // darker even scanlines
             const float clamped = b < 0.0f ? 0.0f : (b > 1.0f ? 1.0f : b);
             const int strength = (int)(clamped * 255.0f);

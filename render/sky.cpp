@@ -2,6 +2,7 @@
 #include "render/sky.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "render/colour.h"
 #include "render/primitives.h"
@@ -25,17 +26,17 @@ uint32_t sample_sky_rgb(World* world, float h) {
     return mix_rgb(p.sky_top, DEEP_SPACE, smoothstep_clamped(t));
 }
 
-// Fills a row with a pattern repeating every 4 columns; four stores a step
-// let the compiler write them as one.
+// Fills a row with a pattern repeating every 4 columns: the pattern is laid
+// on the first columns, then the columns laid so far are copied on after
+// themselves, doubling each time, so the row is written in a few wide copies.
 static void fill_row_pattern(uint32_t* row, int32_t width, const uint32_t pattern[4]) {
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4) {
-        row[x] = pattern[0];
-        row[x + 1] = pattern[1];
-        row[x + 2] = pattern[2];
-        row[x + 3] = pattern[3];
+    int32_t laid = width < 4 ? width : 4;
+    memcpy(row, pattern, sizeof(uint32_t) * (size_t)laid);
+    while (laid < width) {
+        const int32_t n = laid < width - laid ? laid : width - laid;
+        memcpy(row + laid, row, sizeof(uint32_t) * (size_t)n);
+        laid += n;
     }
-    for (; x < width; ++x) row[x] = pattern[x & 3];
 }
 
 void draw_sky_gradient(World* world) {
@@ -52,6 +53,7 @@ void draw_sky_gradient(World* world) {
     // colours are sampled once per band, not per row.
     int32_t cached_band = INT32_MIN;
     uint32_t c0 = 0, c1 = 0;
+    uint32_t previous[4] = {0, 0, 0, 0};  // the pattern of row r - 1
     for (int32_t r = 0; r < rows; ++r) {
         const int32_t w = r - offset;
         const int32_t i = floor_div(w, band);
@@ -68,14 +70,15 @@ void draw_sky_gradient(World* world) {
             const float f = ((float)(k - (band - 4)) + 0.5f) * 0.25f;
             for (int j = 0; j < 4; ++j) pattern[j] = f > (float)bayer_4x4[r & 3][j] / 16.0f ? c1 : c0;
         }
-        fill_row_pattern(row, width, pattern);
+        // A row like the one above it (most rows of a band) is a copy of it.
+        if (r > 0 && pattern[0] == previous[0] && pattern[1] == previous[1] && pattern[2] == previous[2] &&
+            pattern[3] == previous[3])
+            memcpy(row, row - width, sizeof(uint32_t) * (size_t)width);
+        else
+            fill_row_pattern(row, width, pattern);
+        memcpy(previous, pattern, sizeof pattern);
     }
 }
-
-// The eight draws of one star cell.
-struct StarDraws {
-    float u[8];
-};
 
 static void draw_shooting_star(World* world) {
     const double time = world->total_time;
@@ -117,31 +120,36 @@ void draw_stars(World* world) {
     const float visibility = world->palette.star_visibility;
     const float space_rows = 0.8f * (float)world->height;
 
+    // From world row 0 down, space has not begun (the smoothstep below is 0), so
+    // a star's strength there is the sky's own visibility; under 0.02 those
+    // rows of cells show nothing and their draws need not be taken.
+    const bool faint_sky = !(visibility >= 0.02f) && space_rows > 0.0f;
     for (int32_t cy = first_row; cy <= last_row; ++cy) {
+        if (faint_sky && cy >= 0) break;  // every star of the row lies at y >= 11 cy
         const uint32_t row_hash = lowbias32((uint32_t)cy + 0x7F4A8BB5u);
         for (int64_t cx = first_column; 11 * cx - scroll < (int64_t)world->width - scroll_mod; ++cx) {
             const uint32_t cell = lowbias32(((uint32_t)cx * HASH_KEY_MULTIPLIER) ^ row_hash);
             const uint32_t q = chain_hash(key, (int32_t)cell);
-            StarDraws d;
-            for (uint32_t k = 0; k < 8; ++k) d.u[k] = cell_draw_hashed(q, k);
-            const int32_t y = 11 * cy + (int32_t)(10.0f * d.u[2]);
+            // Draw k of the cell is cell_draw_hashed(q, k); each is taken only
+            // once the cell is known to need it, as most cells hold no star.
+            const int32_t y = 11 * cy + (int32_t)(10.0f * cell_draw_hashed(q, 2));
             if (y > lowest) continue;
             float v = smoothstep_clamped(-(float)y / space_rows);
             if (visibility > v) v = visibility;
-            if (v < 0.02f || d.u[0] > 0.3f * v) continue;
-            const int x = (int)(11 * cx - scroll) + (int)(10.0f * d.u[1]);
-            const uint32_t colour = d.u[5] < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
-            const float s = sinf(6.28f * d.u[4] + (2.0f * d.u[3] + 1.0f) * t);
+            if (v < 0.02f || cell_draw_hashed(q, 0) > 0.3f * v) continue;
+            const int x = (int)(11 * cx - scroll) + (int)(10.0f * cell_draw_hashed(q, 1));
+            const uint32_t colour = cell_draw_hashed(q, 5) < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
+            const float s = sinf(6.28f * cell_draw_hashed(q, 4) + (2.0f * cell_draw_hashed(q, 3) + 1.0f) * t);
             if (s > -0.5f) {
                 plot_pixel(world, x, y, colour);
-                if (d.u[6] < 0.18f && s > 0.5f) {
+                if (cell_draw_hashed(q, 6) < 0.18f && s > 0.5f) {
                     const uint32_t glow = scale_rgb(colour, 0.6f);
                     plot_pixel(world, x - 1, y, glow);
                     plot_pixel(world, x + 1, y, glow);
                     plot_pixel(world, x, y - 1, glow);
                     plot_pixel(world, x, y + 1, glow);
                 }
-            } else if (d.u[7] < 0.5f) {
+            } else if (cell_draw_hashed(q, 7) < 0.5f) {
                 plot_pixel(world, x, y, scale_rgb(colour, 0.5f));
             }
         }
@@ -181,10 +189,22 @@ static void draw_shaded_disc(World* world, int cx, int cy, int r, const DiscShad
     }
 }
 
+// The largest w >= 0 with w * w <= limit, for limit >= 0; the square root only
+// gives a first guess, the integer steps make it exact.
+static int widest_offset(int limit) {
+    int w = (int)sqrtf((float)limit);
+    while (w > 0 && (int64_t)w * w > limit) --w;
+    while ((int64_t)(w + 1) * (w + 1) <= limit) ++w;
+    return w;
+}
+
+// The disc of in_disc, a row at a time: row dy holds the offsets dx with
+// dx * dx <= r * r + r / 2 - dy * dy.
 static void fill_disc(World* world, int cx, int cy, int r, uint32_t rgb) {
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx)
-            if (in_disc(dx, dy, r)) plot_pixel(world, cx + dx, cy + dy, rgb);
+    for (int dy = -r; dy <= r; ++dy) {
+        const int half = widest_offset(r * r + r / 2 - dy * dy);
+        fill_span(world, cx - half, cx + half, cy + dy, cy + dy, rgb);
+    }
 }
 
 void draw_banded_planet(World* world, int cx, int cy, int r, uint32_t light, uint32_t base, uint32_t dark,
@@ -300,6 +320,18 @@ void draw_planets(World* world) {
     for (int64_t n = first; n <= last; ++n) draw_planet(world, n, scroll);
 }
 
+// Offsets dx0 to dx1 of row dy of the halo: a 50 % checker inside the inner
+// circle, one pixel in four beyond it.
+static void draw_halo_run(World* world, int cx, int cy, int dy, int dx0, int dx1, int inner, uint32_t colour) {
+    const int y = cy + dy;
+    for (int dx = dx0; dx <= dx1; ++dx) {
+        const int d = dx * dx + dy * dy;
+        const int x = cx + dx;
+        if (((x + y) & 1) == 0 && d < inner) blend_pixel(world, x, y, colour, 46);
+        else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(world, x, y, colour, 26);
+    }
+}
+
 void draw_sun_or_moon(World* world) {
     if (world->altitude_factor > 0.97f) return;
     const uint32_t colour = world->celestial_colour;
@@ -311,14 +343,17 @@ void draw_sun_or_moon(World* world) {
     // The halo: a 50 % checker inside, one pixel in four toward its rim.
     const int reach = 2 * r + 2;
     const int inner = (7 * reach * reach) / 10;
+    // Row dy of the ring runs over r * r < dx * dx + dy * dy <= reach * reach:
+    // out to the widest offset inside the reach, on both sides of the hole.
     for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int d = dx * dx + dy * dy;
-            if (d <= r * r || d > reach * reach) continue;
-            const int x = cx + dx, y = cy + dy;
-            if (((x + y) & 1) == 0 && d < inner) blend_pixel(world, x, y, colour, 46);
-            else if ((x & 1) == 0 && (y & 1) == 0) blend_pixel(world, x, y, colour, 26);
+        const int outer = widest_offset(reach * reach - dy * dy);
+        if (r * r - dy * dy < 0) {
+            draw_halo_run(world, cx, cy, dy, -outer, outer, inner, colour);
+            continue;
         }
+        const int hole = widest_offset(r * r - dy * dy);
+        draw_halo_run(world, cx, cy, dy, -outer, -hole - 1, inner, colour);
+        draw_halo_run(world, cx, cy, dy, hole + 1, outer, inner, colour);
     }
     fill_disc(world, cx, cy, r, colour);
 
