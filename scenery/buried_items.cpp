@@ -209,9 +209,7 @@ static void draw_gravel(World* world, const ItemPlace& at, uint32_t S) {
 static const int64_t BURIED_ITEM_REACH = 20;
 
 bool buried_item_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx) {
-    const int64_t column = x - cx, row = (int64_t)world->ground_row + y;
-    return underground_box_is_off_buffer(world, column - BURIED_ITEM_REACH, column + BURIED_ITEM_REACH,
-                                         row - BURIED_ITEM_REACH, row + BURIED_ITEM_REACH);
+    return underground_site_is_off_buffer(world, x, y, cx, BURIED_ITEM_REACH);
 }
 
 void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx) {

@@ -104,9 +104,7 @@ void draw_mole(World* world, int X, int32_t row, int e, float phase, float t) {
 static const int64_t BURROWER_REACH = 40;
 
 bool burrower_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx) {
-    const int64_t column = x - cx, row = (int64_t)world->ground_row + y;
-    return underground_box_is_off_buffer(world, column - BURROWER_REACH, column + BURROWER_REACH,
-                                         row - BURROWER_REACH, row + BURROWER_REACH);
+    return underground_site_is_off_buffer(world, x, y, cx, BURROWER_REACH);
 }
 
 void draw_burrower(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx) {

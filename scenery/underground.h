@@ -99,6 +99,13 @@ inline bool underground_box_is_off_buffer(const World* world, int64_t x0, int64_
     const int64_t r0 = y0 + world->view_offset_y, r1 = y1 + world->view_offset_y;
     return x1 < 0 || x0 >= (int64_t)world->width || r1 < 0 || r0 >= (int64_t)world->height;
 }
+// Whether a site at world column x, depth y below the ground row, whose
+// painter stays within `reach` columns and rows of it, lies wholly off the
+// buffer (cx is the camera column).
+inline bool underground_site_is_off_buffer(const World* world, int64_t x, int32_t y, int64_t cx, int64_t reach) {
+    const int64_t column = x - cx, row = (int64_t)world->ground_row + y;
+    return underground_box_is_off_buffer(world, column - reach, column + reach, row - reach, row + reach);
+}
 // Whether world row y lands on the buffer, by the plot rule's own test.
 inline bool underground_row_in_buffer(const World* world, int y) {
     return (uint32_t)y + (uint32_t)world->view_offset_y < (uint32_t)world->height;
