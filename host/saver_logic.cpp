@@ -217,6 +217,8 @@ int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* sca
     const size_t stride = (size_t)width * (size_t)scale;
     const int last_column = tile_column(width - 1);
     unsigned char changed_tiles[PRESENT_TILE_COLUMNS];
+    int low_x[PRESENT_TILE_COLUMNS];
+    int high_x[PRESENT_TILE_COLUMNS];
     int count = 0;
     int overflow = 0;
     PixelRect bounds = {width, height, 0, 0};
@@ -224,6 +226,8 @@ int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* sca
         const int tile_bottom = tile_top + PRESENT_TILE < height ? tile_top + PRESENT_TILE : height;
         memset(changed_tiles, 0, (size_t)last_column + 1);
         int any = 0;
+        int low_y = tile_bottom;
+        int high_y = tile_top;
         for (int y = tile_top; y < tile_bottom; ++y) {
             const uint32_t* source = pixels + (size_t)y * (size_t)width;
             uint32_t* copy = shown + (size_t)y * (size_t)width;
@@ -243,7 +247,19 @@ int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* sca
                         out[k] = colour;
                     }
                 }
-                changed_tiles[tile_column(x)] = 1;
+                const int column = tile_column(x);
+                if (!changed_tiles[column]) {
+                    changed_tiles[column] = 1;
+                    low_x[column] = x;
+                    high_x[column] = x;
+                } else {
+                    low_x[column] = x < low_x[column] ? x : low_x[column];
+                    high_x[column] = x > high_x[column] ? x : high_x[column];
+                }
+                if (y < low_y) {
+                    low_y = y;
+                }
+                high_y = y;
                 any = 1;
             }
         }
@@ -259,10 +275,11 @@ int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* sca
                 ++end;
             }
             PixelRect rect;
-            rect.left = column * PRESENT_TILE;
-            rect.top = tile_top;
-            rect.right = end > last_column ? width : end * PRESENT_TILE;
-            rect.bottom = tile_bottom;
+            // The run's tiles, trimmed to the changes they hold.
+            rect.left = low_x[column];
+            rect.top = low_y;
+            rect.right = high_x[end - 1] + 1;
+            rect.bottom = high_y + 1;
             if (rect.left < bounds.left) {
                 bounds.left = rect.left;
             }

@@ -95,9 +95,11 @@ enum { PRESENT_TILE = 8, PRESENT_TILE_COLUMNS = 1024, MAX_PRESENT_RECTS = 512 };
 void scale_picture(const uint32_t* pixels, uint32_t* scaled, int width, int height, int scale);
 // Brings `shown` (the picture last put on the screen) and `scaled` (the same
 // picture scaled up, as scale_picture writes it) up to date with `pixels`,
-// writing only the pixels that changed, and gives rectangles of whole tiles
-// that hold every changed pixel: runs of changed tiles along each row of
-// tiles, top to bottom, left to right. When more than `capacity` would be
+// writing only the pixels that changed, and gives rectangles that hold every
+// changed pixel: one for each run of changed tiles along a row of tiles,
+// trimmed to the changes in it (from the first changed column of its first
+// tile to the last of its last, from the row of tiles' first changed row to
+// its last), top to bottom, left to right. When more than `capacity` would be
 // needed, one rectangle bounds all the changes. Returns the number given.
 int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* scaled, int width, int height,
                           int scale, PixelRect* rects, int capacity);

@@ -259,7 +259,7 @@ static int poll_keys_end_run(void) {
 }
 
 // Shows a frame through the scaled bitmap: the whole picture the first time,
-// then only the tiles that changed since the frame before.
+// then only the parts of it that changed since the frame before.
 static void present_scaled_frame(DisplaySurface* surface, const uint32_t* pixels) {
     const int scale = surface->scale;
     if (!surface->shown_valid) {

@@ -292,20 +292,26 @@ TEST(HostPresentation, the_scaled_picture_follows_every_change_and_the_rectangle
                                         MAX_PRESENT_RECTS),
                   0);
     }
-    // The third frame: one tile row, tiles 0 and 1 joined, then the last tile alone.
+    // One row of tiles: tiles 0 and 1 joined, then the last tile alone, each
+    // trimmed to its changes; the rows span the row of tiles' changes.
     now[(size_t)1 * width + 1] ^= 1u;
     now[(size_t)2 * width + PRESENT_TILE] ^= 1u;
+    now[(size_t)3 * width + PRESENT_TILE + 2] ^= 1u;
     now[(size_t)3 * width + width - 1] ^= 1u;
+    now[(size_t)5 * width + width - 2] ^= 1u;
     PixelRect rects[MAX_PRESENT_RECTS];
     ASSERT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects,
                                     MAX_PRESENT_RECTS),
               2);
-    EXPECT_EQ(rects[0].left, 0);
-    EXPECT_EQ(rects[0].right, 2 * PRESENT_TILE);
-    EXPECT_EQ(rects[0].top, 0);
-    EXPECT_EQ(rects[0].bottom, PRESENT_TILE);
-    EXPECT_EQ(rects[1].left, 3 * PRESENT_TILE);
+    EXPECT_EQ(rects[0].left, 1);
+    EXPECT_EQ(rects[0].right, PRESENT_TILE + 3);
+    EXPECT_EQ(rects[0].top, 1);
+    EXPECT_EQ(rects[0].bottom, 6);
+    EXPECT_EQ(rects[1].left, width - 2);
     EXPECT_EQ(rects[1].right, width);
+    EXPECT_EQ(rects[1].top, 1);
+    EXPECT_EQ(rects[1].bottom, 6);
+    EXPECT_EQ(scaled, scaled_up(now, width, height, scale));
 }
 
 TEST(HostPresentation, too_many_changed_tiles_give_one_rectangle_around_them_all) {
@@ -318,10 +324,10 @@ TEST(HostPresentation, too_many_changed_tiles_give_one_rectangle_around_them_all
         for (int tx = (ty + 1) % 2; tx < 6; tx += 2) now[(size_t)(ty * PRESENT_TILE + 2) * width + tx * PRESENT_TILE + 3] = 9u;
     PixelRect rects[4];
     ASSERT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects, 4), 1);
-    EXPECT_EQ(rects[0].left, 0);
-    EXPECT_EQ(rects[0].top, 0);
-    EXPECT_EQ(rects[0].right, width);
-    EXPECT_EQ(rects[0].bottom, height);
+    EXPECT_EQ(rects[0].left, 3);
+    EXPECT_EQ(rects[0].top, 2);
+    EXPECT_EQ(rects[0].right, 5 * PRESENT_TILE + 4);
+    EXPECT_EQ(rects[0].bottom, 2 * PRESENT_TILE + 3);
     EXPECT_EQ(scaled, scaled_up(now, width, height, scale));
 }
 
