@@ -25,7 +25,16 @@ struct DisplaySurface {
     int height;
     BITMAPINFOHEADER bitmap_header;     // top-down 32-bit, the world's size
     uint32_t* shown;                    // the picture the frame loop last showed (world-sized); null: whole frames
-    int shown_valid;                    // 1 once `shown` holds what is on the screen
+    int shown_valid;                    // 1 once `shown` (and `scaled`) hold what is on the screen
+    // The screen's picture, scaled up, in a bitmap of a memory DC: frames copy
+    // its changed tiles to the window one to one. Null: frames stretch the
+    // world's rows instead.
+    HDC scaled_dc;
+    HBITMAP scaled_bitmap;
+    HGDIOBJ scaled_dc_default_bitmap;   // selected back before the DC goes
+    uint32_t* scaled;                   // the bitmap's pixels, top-down
+    int scaled_width;                   // scale * width
+    int scaled_height;                  // scale * height
 };
 
 // The monitors' rectangles in enumeration order.

@@ -181,6 +181,133 @@ int find_changed_rows(const uint32_t* pixels, uint32_t* shown, int width, int he
     return count;
 }
 
+void scale_picture(const uint32_t* pixels, uint32_t* scaled, int width, int height, int scale) {
+    if (pixels == nullptr || scaled == nullptr || width <= 0 || height <= 0 || scale <= 0) {
+        return;
+    }
+    const size_t stride = (size_t)width * (size_t)scale;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* source = pixels + (size_t)y * (size_t)width;
+        uint32_t* first_row = scaled + (size_t)y * (size_t)scale * stride;
+        uint32_t* out = first_row;
+        for (int x = 0; x < width; ++x) {
+            for (int k = 0; k < scale; ++k) {
+                *out++ = source[x];
+            }
+        }
+        for (int k = 1; k < scale; ++k) {
+            memcpy(first_row + (size_t)k * stride, first_row, stride * sizeof(uint32_t));
+        }
+    }
+}
+
+// The tile column of buffer column x; columns past the last tile column all
+// fall in it, so a buffer of any width is covered.
+static int tile_column(int x) {
+    const int column = x / PRESENT_TILE;
+    return column < PRESENT_TILE_COLUMNS ? column : PRESENT_TILE_COLUMNS - 1;
+}
+
+int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* scaled, int width, int height,
+                          int scale, PixelRect* rects, int capacity) {
+    if (pixels == nullptr || shown == nullptr || scaled == nullptr || rects == nullptr || width <= 0 ||
+        height <= 0 || scale <= 0 || capacity <= 0) {
+        return 0;
+    }
+    const size_t stride = (size_t)width * (size_t)scale;
+    const int last_column = tile_column(width - 1);
+    unsigned char changed_tiles[PRESENT_TILE_COLUMNS];
+    int low_x[PRESENT_TILE_COLUMNS];
+    int high_x[PRESENT_TILE_COLUMNS];
+    int count = 0;
+    int overflow = 0;
+    PixelRect bounds = {width, height, 0, 0};
+    for (int tile_top = 0; tile_top < height; tile_top += PRESENT_TILE) {
+        const int tile_bottom = tile_top + PRESENT_TILE < height ? tile_top + PRESENT_TILE : height;
+        memset(changed_tiles, 0, (size_t)last_column + 1);
+        int any = 0;
+        int low_y = tile_bottom;
+        int high_y = tile_top;
+        for (int y = tile_top; y < tile_bottom; ++y) {
+            const uint32_t* source = pixels + (size_t)y * (size_t)width;
+            uint32_t* copy = shown + (size_t)y * (size_t)width;
+            uint32_t* first_row = scaled + (size_t)y * (size_t)scale * stride;
+            for (int x = 0; x < width; ++x) {
+                const uint32_t colour = source[x];
+                if (colour == copy[x]) {
+                    continue;
+                }
+                copy[x] = colour;
+                // The pixel's whole block, row by row: fewer bytes than
+                // copying changed spans down, and no call into a C library
+                // copy that may be slow (Wine's is).
+                uint32_t* out = first_row + (size_t)x * (size_t)scale;
+                for (int row = 0; row < scale; ++row, out += stride) {
+                    for (int k = 0; k < scale; ++k) {
+                        out[k] = colour;
+                    }
+                }
+                const int column = tile_column(x);
+                if (!changed_tiles[column]) {
+                    changed_tiles[column] = 1;
+                    low_x[column] = x;
+                    high_x[column] = x;
+                } else {
+                    low_x[column] = x < low_x[column] ? x : low_x[column];
+                    high_x[column] = x > high_x[column] ? x : high_x[column];
+                }
+                if (y < low_y) {
+                    low_y = y;
+                }
+                high_y = y;
+                any = 1;
+            }
+        }
+        if (!any) {
+            continue;
+        }
+        for (int column = 0; column <= last_column; ++column) {
+            if (!changed_tiles[column]) {
+                continue;
+            }
+            int end = column;
+            while (end <= last_column && changed_tiles[end]) {
+                ++end;
+            }
+            PixelRect rect;
+            // The run's tiles, trimmed to the changes they hold.
+            rect.left = low_x[column];
+            rect.top = low_y;
+            rect.right = high_x[end - 1] + 1;
+            rect.bottom = high_y + 1;
+            if (rect.left < bounds.left) {
+                bounds.left = rect.left;
+            }
+            if (rect.top < bounds.top) {
+                bounds.top = rect.top;
+            }
+            if (rect.right > bounds.right) {
+                bounds.right = rect.right;
+            }
+            if (rect.bottom > bounds.bottom) {
+                bounds.bottom = rect.bottom;
+            }
+            if (count < capacity) {
+                rects[count] = rect;
+            } else {
+                overflow = 1;
+            }
+            ++count;
+            column = end;
+        }
+    }
+    if (overflow) {
+        rects[0] = bounds;
+        return 1;
+    }
+    return count;
+}
+
 int weather_handover_due(uint64_t now_tick, uint64_t last_tick) {
     return last_tick == 0 || now_tick - last_tick >= 500u;
 }
