@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "lake_reference.h"
 #include "primitive_canvas.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"
@@ -322,23 +323,7 @@ TEST(LakeCaustics, match_the_plain_formula_pixel_for_pixel) {
             set_lake(plain.get(), kind, 1600.0, 120.0f);
             fast.world->total_time = plain.world->total_time = time;
             draw_lake_caustics(fast.get());
-            World* w = plain.get();
-            const int rows = kind == LAKE_DEEP ? 92 : 34;
-            const float t = (float)time;
-            for (int x = 0; x < 700; ++x) {
-                const int wx = 960 + x;
-                const int bed = GROUND - sample_terrain_height(w, wx);
-                if (bed <= GROUND + 2) continue;
-                const float q = (float)(wx / 61) + 0.21f * t;
-                for (int r = 3; r < rows && GROUND + r < bed; ++r) {
-                    const float s1 = sinf(1.5f * sinf(q) + (float)(r / 2 + wx) * 0.115f);
-                    const float s2 = sinf((float)(r / 3 + wx) * 0.043f + 0.13f * t);
-                    const float p = s1 * s2;
-                    if (!(p > 0.38f)) continue;
-                    const int a = (int)((1.0f - (float)r / (float)rows) * (p - 0.38f) * 46.0f);
-                    if (a > 0 && ((x + r) & 1) == 0) blend_pixel(w, x, GROUND + r, 0xFFF6C8, a);
-                }
-            }
+            plain_lake_caustics(plain.get());
             ASSERT_EQ(fast.pixels, plain.pixels) << kind << " at " << time;
         }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lake_reference.h"
 #include "primitive_canvas.h"
 #include "render/colour.h"
 #include "render/lake.h"
@@ -32,40 +33,6 @@ void set_deep_lake(Canvas* canvas, double start, double end, float depth, double
     w->palette.water_light = 0x7FC4F0;
     for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
     for (size_t i = 0; i < canvas->pixels.size(); ++i) canvas->pixels[i] = lowbias32((uint32_t)i) & 0xFFFFFFu;
-}
-
-// The water's rule for one pixel after another, with the column narrowed as the pass narrows it.
-void plain_lake_water(World* w) {
-    const int32_t c0 = world_column(w->camera_x);
-    const int g = w->ground_row;
-    const float h = (float)w->height;
-    const float t = (float)w->total_time;
-    const uint32_t water = w->palette.water, light = w->palette.water_light;
-    for (int x = 0; x < w->width; ++x) {
-        const int32_t wx = narrow_column((int64_t)c0 + x);
-        const int bed = g - sample_terrain_height(w, wx);
-        for (int y = g; y < bed; ++y) {
-            const int d = y - g;
-            float f = (float)(5 * (d / 5)) / (0.46f * h);
-            f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-            uint32_t c;
-            if (f < 0.3f) {
-                c = mix_rgb(mix_rgb(light, water, 0.45f), water, f / 0.3f);
-            } else {
-                const uint32_t k = mix_rgb(scale_rgb(water, 0.38f), 0x07122E, 0.45f);
-                c = mix_rgb(water, k, (f - 0.3f) / 0.7f);
-            }
-            const float p = sinf((float)((int64_t)wx + d / 3) * 0.075f + 0.35f * t) *
-                            sinf((float)((int64_t)wx - d / 4) * 0.031f + 0.17f * t);
-            if (p > 0.25f) {
-                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
-                if (s > 0.0f) c = mix_rgb(c, 0xFFFFFF, s);
-            }
-            if (d <= 13 && (13 * (int64_t)d + 7 * (int64_t)wx + truncate_wide(3.0f * t)) % 17 == 0)
-                c = mix_rgb(c, 0xFFFFFF, 0.25f);
-            plot_pixel(w, x, y, c);
-        }
-    }
 }
 
 int count_differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
@@ -112,23 +79,7 @@ TEST(LakeCaustics, follow_the_plain_formula_across_blocks_shallows_and_far_west)
             for (Canvas* canvas : {&fast, &plain}) set_deep_lake(canvas, c.start, c.end, c.depth, c.camera_x, time);
             const std::vector<uint32_t> before = plain.pixels;
             draw_lake_caustics(fast.get());
-            World* w = plain.get();
-            const int g = w->ground_row;
-            const float t = (float)time;
-            const int64_t c0 = world_column(c.camera_x);
-            for (int x = 0; x < 640; ++x) {
-                const int64_t wx = c0 + x;
-                const int bed = g - sample_terrain_height(w, (int)wx);
-                const float q = (float)(wx / 61) + 0.21f * t;
-                for (int r = 3; r < 92 && g + r < bed && g + 2 < bed; ++r) {
-                    const float s1 = sinf((float)(r / 2 + wx) * 0.115f + 1.5f * sinf(q));
-                    const float s2 = sinf((float)(r / 3 + wx) * 0.043f + 0.13f * t);
-                    const float p = s1 * s2;
-                    if (!(p > 0.38f)) continue;
-                    const int a = (int)((1.0f - (float)r / 92.0f) * (p - 0.38f) * 46.0f);
-                    if (a > 0 && ((x + r) & 1) == 0) blend_pixel(w, x, g + r, 0xFFF6C8, a);
-                }
-            }
+            plain_lake_caustics(plain.get());
             EXPECT_GT(count_differing(fast.pixels, before), 100) << c.camera_x;
             EXPECT_EQ(count_differing(fast.pixels, plain.pixels), 0) << c.camera_x << " at " << time;
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lake_reference.h"
 #include "primitive_canvas.h"
 #include "render/colour.h"
 #include "render/lake.h"
@@ -121,42 +122,8 @@ TEST(LakePiers, a_pier_off_screen_draws_nothing_not_even_its_glow) {
 
 namespace {
 
-// The water and the surface drawn pixel by pixel in the plainest way, as the
-// oracle for the passes, which share work between columns and rows.
-void reference_lake_water(World* w) {
-    const int32_t c0 = (int32_t)floor(w->camera_x);
-    const int g = w->ground_row;
-    const float h = (float)w->height;
-    const float t = (float)w->total_time;
-    const uint32_t water = w->palette.water, light = w->palette.water_light;
-    for (int x = 0; x < w->width; ++x) {
-        const int32_t wx = c0 + x;
-        const int bed = g - sample_terrain_height(w, wx);
-        if (bed <= g || bed <= -w->view_offset_y) continue;
-        for (int y = g > -w->view_offset_y ? g : -w->view_offset_y; y < bed && y + w->view_offset_y < w->height;
-             ++y) {
-            const int d = y - g;
-            float f = (float)(5 * (d / 5)) / (0.46f * h);
-            f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-            uint32_t c;
-            if (f < 0.3f) {
-                c = mix_rgb(mix_rgb(light, water, 0.45f), water, f / 0.3f);
-            } else {
-                const uint32_t k = mix_rgb(scale_rgb(water, 0.38f), 0x07122E, 0.45f);
-                c = mix_rgb(water, k, (f - 0.3f) / 0.7f);
-            }
-            const float p = sinf((float)(wx + d / 3) * 0.075f + 0.35f * t) *
-                            sinf((float)(wx - d / 4) * 0.031f + 0.17f * t);
-            if (p > 0.25f) {
-                const float s = (p - 0.25f) * 0.3f * (1.0f - (float)d / (0.4f * h));
-                if (s > 0.0f) c = mix_rgb(c, 0xFFFFFF, s);
-            }
-            if (d <= 13 && (13 * d + 7 * wx + (int)(3.0f * t)) % 17 == 0) c = mix_rgb(c, 0xFFFFFF, 0.25f);
-            plot_pixel(w, x, y, c);
-        }
-    }
-}
-
+// The surface drawn pixel by pixel in the plainest way, as the oracle for the
+// pass, which shares work between columns and rows.
 void reference_lake_surface(World* w) {
     const int32_t c0 = (int32_t)floor(w->camera_x);
     const int g = w->ground_row;
@@ -230,7 +197,7 @@ TEST(LakeWater, water_and_surface_match_the_pixel_by_pixel_rules) {
         }
         draw_lake_water(actual.get());
         draw_lake_surface(actual.get());
-        reference_lake_water(expected.get());
+        plain_lake_water(expected.get());
         reference_lake_surface(expected.get());
         int differing = 0;
         for (size_t i = 0; i < actual.pixels.size(); ++i) differing += actual.pixels[i] != expected.pixels[i];
