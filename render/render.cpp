@@ -134,12 +134,10 @@ void world_render(World* world) {
     draw_particles(world);
     if (pass.lake_surface) draw_lake_surface(world);
 
-    // Screen-space passes: their rows are buffer rows whatever the view.
+    // Screen-space passes: their rows are buffer rows whatever the view (the
+    // sky effects set and restore that themselves).
+    if (pass.holiday_sky_effects) draw_holiday_sky_effects(world);
     const int32_t view_offset_y = world->view_offset_y;
-    if (pass.holiday_sky_effects) {
-        world->view_offset_y = 0;
-        draw_holiday_sky_effects(world);
-    }
     world->view_offset_y = 0;
     if (pass.ambient_particles) draw_ambient_weather(world, ambient_particle_strength(world));
     world->view_offset_y = view_offset_y;
