@@ -24,17 +24,17 @@ struct DisplaySurface {
     int width;                          // the world's size as the world reports it
     int height;
     BITMAPINFOHEADER bitmap_header;     // top-down 32-bit, the world's size
-    uint32_t* shown;                    // the picture the frame loop last showed (world-sized); null: whole frames
-    int shown_valid;                    // 1 once `shown` (and `scaled`) hold what is on the screen
-    // The screen's picture, scaled up, in a bitmap of a memory DC: frames copy
-    // its changed tiles to the window one to one. Null: frames stretch the
-    // world's rows instead.
-    HDC scaled_dc;
-    HBITMAP scaled_bitmap;
-    HGDIOBJ scaled_dc_default_bitmap;   // selected back before the DC goes
-    uint32_t* scaled;                   // the bitmap's pixels, top-down
-    int scaled_width;                   // scale * width
-    int scaled_height;                  // scale * height
+    // The picture the frame loop last showed, world-sized and top-down: the
+    // pixels of `picture_bitmap` when there is one, else its own memory.
+    // Null: every frame is shown whole.
+    uint32_t* shown;
+    int shown_owned;                    // 1 when `shown` was allocated apart (freed at the end)
+    int shown_valid;                    // 1 once `shown` holds what is on the screen
+    // `shown` as a bitmap in a memory DC: frames stretch its changed tiles
+    // into the window. Null: frames stretch the world's changed rows instead.
+    HDC picture_dc;
+    HBITMAP picture_bitmap;
+    HGDIOBJ picture_dc_default_bitmap;  // selected back before the DC goes
 };
 
 // The monitors' rectangles in enumeration order.

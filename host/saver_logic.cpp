@@ -181,26 +181,6 @@ int find_changed_rows(const uint32_t* pixels, uint32_t* shown, int width, int he
     return count;
 }
 
-void scale_picture(const uint32_t* pixels, uint32_t* scaled, int width, int height, int scale) {
-    if (pixels == nullptr || scaled == nullptr || width <= 0 || height <= 0 || scale <= 0) {
-        return;
-    }
-    const size_t stride = (size_t)width * (size_t)scale;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* source = pixels + (size_t)y * (size_t)width;
-        uint32_t* first_row = scaled + (size_t)y * (size_t)scale * stride;
-        uint32_t* out = first_row;
-        for (int x = 0; x < width; ++x) {
-            for (int k = 0; k < scale; ++k) {
-                *out++ = source[x];
-            }
-        }
-        for (int k = 1; k < scale; ++k) {
-            memcpy(first_row + (size_t)k * stride, first_row, stride * sizeof(uint32_t));
-        }
-    }
-}
-
 // The tile column of buffer column x; columns past the last tile column all
 // fall in it, so a buffer of any width is covered.
 static int tile_column(int x) {
@@ -208,58 +188,88 @@ static int tile_column(int x) {
     return column < PRESENT_TILE_COLUMNS ? column : PRESENT_TILE_COLUMNS - 1;
 }
 
-int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* scaled, int width, int height,
-                          int scale, PixelRect* rects, int capacity) {
-    if (pixels == nullptr || shown == nullptr || scaled == nullptr || rects == nullptr || width <= 0 ||
-        height <= 0 || scale <= 0 || capacity <= 0) {
-        return 0;
-    }
-    const size_t stride = (size_t)width * (size_t)scale;
-    const int last_column = tile_column(width - 1);
-    unsigned char changed_tiles[PRESENT_TILE_COLUMNS];
+// The changes found so far in each tile column of one row of tiles.
+struct TileChanges {
+    unsigned char changed[PRESENT_TILE_COLUMNS];
     int low_x[PRESENT_TILE_COLUMNS];
     int high_x[PRESENT_TILE_COLUMNS];
+    int low_y[PRESENT_TILE_COLUMNS];
+    int high_y[PRESENT_TILE_COLUMNS];
+};
+
+// Records a change in row y of a tile column between columns low and high.
+static void mark_changed_tile(TileChanges* tiles, int column, int low, int high, int y) {
+    if (!tiles->changed[column]) {
+        tiles->changed[column] = 1;
+        tiles->low_x[column] = low;
+        tiles->high_x[column] = high;
+        tiles->low_y[column] = y;
+    } else {
+        tiles->low_x[column] = low < tiles->low_x[column] ? low : tiles->low_x[column];
+        tiles->high_x[column] = high > tiles->high_x[column] ? high : tiles->high_x[column];
+    }
+    tiles->high_y[column] = y;  // rows are visited top to bottom
+}
+
+// One bit for each of the `count` pixels (at most 32) that differ.
+static uint32_t changed_bits(const uint32_t* source, const uint32_t* copy, int count) {
+    uint32_t bits = 0;
+    for (int i = 0; i < count; ++i) {
+        bits |= (uint32_t)(source[i] != copy[i]) << i;
+    }
+    return bits;
+}
+
+// 1 when any of a tile's width of pixels differs; a straight run of
+// operations the compiler can do several pixels at a time.
+static int any_difference(const uint32_t* source, const uint32_t* copy) {
+    uint32_t difference = 0;
+    for (int i = 0; i < PRESENT_TILE; ++i) {
+        difference |= source[i] ^ copy[i];
+    }
+    return difference != 0;
+}
+
+// The lowest and highest set bit of a non-zero mask.
+static int lowest_bit(uint32_t bits) {
+    return __builtin_ctz(bits);
+}
+
+static int highest_bit(uint32_t bits) {
+    return 31 - __builtin_clz(bits);
+}
+
+int find_changed_tiles(const uint32_t* pixels, uint32_t* shown, int width, int height, PixelRect* rects,
+                       int capacity) {
+    if (pixels == nullptr || shown == nullptr || rects == nullptr || width <= 0 || height <= 0 || capacity <= 0) {
+        return 0;
+    }
+    const int last_column = tile_column(width - 1);
+    TileChanges tiles;
     int count = 0;
     int overflow = 0;
     PixelRect bounds = {width, height, 0, 0};
     for (int tile_top = 0; tile_top < height; tile_top += PRESENT_TILE) {
         const int tile_bottom = tile_top + PRESENT_TILE < height ? tile_top + PRESENT_TILE : height;
-        memset(changed_tiles, 0, (size_t)last_column + 1);
+        memset(tiles.changed, 0, (size_t)last_column + 1);
         int any = 0;
-        int low_y = tile_bottom;
-        int high_y = tile_top;
         for (int y = tile_top; y < tile_bottom; ++y) {
             const uint32_t* source = pixels + (size_t)y * (size_t)width;
             uint32_t* copy = shown + (size_t)y * (size_t)width;
-            uint32_t* first_row = scaled + (size_t)y * (size_t)scale * stride;
-            for (int x = 0; x < width; ++x) {
-                const uint32_t colour = source[x];
-                if (colour == copy[x]) {
+            // Eight pixels at a time, one tile's width: most of a frame is as it was.
+            for (int x = 0; x < width; x += PRESENT_TILE) {
+                const int count = width - x < PRESENT_TILE ? width - x : PRESENT_TILE;
+                if (count == PRESENT_TILE && !any_difference(source + x, copy + x)) {
                     continue;
                 }
-                copy[x] = colour;
-                // The pixel's whole block, row by row: fewer bytes than
-                // copying changed spans down, and no call into a C library
-                // copy that may be slow (Wine's is).
-                uint32_t* out = first_row + (size_t)x * (size_t)scale;
-                for (int row = 0; row < scale; ++row, out += stride) {
-                    for (int k = 0; k < scale; ++k) {
-                        out[k] = colour;
-                    }
+                const uint32_t bits = changed_bits(source + x, copy + x, count);
+                if (bits == 0) {
+                    continue;
                 }
-                const int column = tile_column(x);
-                if (!changed_tiles[column]) {
-                    changed_tiles[column] = 1;
-                    low_x[column] = x;
-                    high_x[column] = x;
-                } else {
-                    low_x[column] = x < low_x[column] ? x : low_x[column];
-                    high_x[column] = x > high_x[column] ? x : high_x[column];
+                for (int i = 0; i < count; ++i) {
+                    copy[x + i] = source[x + i];
                 }
-                if (y < low_y) {
-                    low_y = y;
-                }
-                high_y = y;
+                mark_changed_tile(&tiles, tile_column(x), x + lowest_bit(bits), x + highest_bit(bits), y);
                 any = 1;
             }
         }
@@ -267,19 +277,21 @@ int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* sca
             continue;
         }
         for (int column = 0; column <= last_column; ++column) {
-            if (!changed_tiles[column]) {
+            if (!tiles.changed[column]) {
                 continue;
             }
+            // A run of changed tiles, trimmed to the changes they hold.
+            PixelRect rect;
+            rect.left = tiles.low_x[column];
+            rect.top = tiles.low_y[column];
+            rect.bottom = tiles.high_y[column] + 1;
             int end = column;
-            while (end <= last_column && changed_tiles[end]) {
+            while (end <= last_column && tiles.changed[end]) {
+                rect.top = tiles.low_y[end] < rect.top ? tiles.low_y[end] : rect.top;
+                rect.bottom = tiles.high_y[end] + 1 > rect.bottom ? tiles.high_y[end] + 1 : rect.bottom;
                 ++end;
             }
-            PixelRect rect;
-            // The run's tiles, trimmed to the changes they hold.
-            rect.left = low_x[column];
-            rect.top = low_y;
-            rect.right = high_x[end - 1] + 1;
-            rect.bottom = high_y + 1;
+            rect.right = tiles.high_x[end - 1] + 1;
             if (rect.left < bounds.left) {
                 bounds.left = rect.left;
             }

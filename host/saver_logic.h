@@ -90,19 +90,16 @@ struct PixelRect {
 // tiles copy fewer screen pixels but ask the system for more copies.
 enum { PRESENT_TILE = 8, PRESENT_TILE_COLUMNS = 1024, MAX_PRESENT_RECTS = 512 };
 
-// Writes the whole picture into `scaled`, scaled up by `scale` (nearest
-// neighbour): width * scale pixels a row, height * scale rows.
-void scale_picture(const uint32_t* pixels, uint32_t* scaled, int width, int height, int scale);
-// Brings `shown` (the picture last put on the screen) and `scaled` (the same
-// picture scaled up, as scale_picture writes it) up to date with `pixels`,
-// writing only the pixels that changed, and gives rectangles that hold every
-// changed pixel: one for each run of changed tiles along a row of tiles,
-// trimmed to the changes in it (from the first changed column of its first
-// tile to the last of its last, from the row of tiles' first changed row to
-// its last), top to bottom, left to right. When more than `capacity` would be
-// needed, one rectangle bounds all the changes. Returns the number given.
-int update_scaled_picture(const uint32_t* pixels, uint32_t* shown, uint32_t* scaled, int width, int height,
-                          int scale, PixelRect* rects, int capacity);
+// Brings `shown` (the picture last put on the screen, the same size) up to
+// date with `pixels`, copying only the pixels that changed, and gives
+// rectangles that hold every changed pixel: one for each run of changed tiles
+// along a row of tiles, trimmed to the changes in it (from the first changed
+// column of its first tile to the last of its last, from the first changed
+// row of its tiles to the last), top to bottom, left to right. When more
+// than `capacity` would be needed, one rectangle bounds all the changes.
+// Returns the number given.
+int find_changed_tiles(const uint32_t* pixels, uint32_t* shown, int width, int height, PixelRect* rects,
+                       int capacity);
 // 1 when the weather is handed to the worlds now; `last_tick` is 0 before the first.
 int weather_handover_due(uint64_t now_tick, uint64_t last_tick);
 

@@ -82,27 +82,18 @@ BOOL CALLBACK collect_monitor_rect(HMONITOR, HDC, LPRECT rect, LPARAM list_addre
     return TRUE;
 }
 
-// The scaled-up picture's bitmap and memory DC. Under Wine, stretching into
-// a window stretches into a scratch bitmap and then copies that into the
-// window's surface, every screen pixel twice; copying one to one from a
-// bitmap that already holds the scaled picture costs half, and only the
-// changed world pixels are scaled into it. Without it (too little memory,
-// say) frames stretch the world's rows as before.
-static void create_scaled_bitmap(DisplaySurface* surface) {
-    if (surface->dc == nullptr || surface->shown == nullptr) {
+// The shown picture's bitmap and memory DC. Frames stretch only the changed
+// tiles from it into the window: under Wine each one is scaled through a
+// small scratch bitmap that stays in the cache, so a frame costs about what
+// it shows and nothing is kept at the screen's size. Without it (too little
+// memory, say) frames stretch the world's changed rows instead.
+static void create_picture_bitmap(DisplaySurface* surface) {
+    if (surface->dc == nullptr || surface->width <= 0 || surface->height <= 0) {
         return;
     }
-    const int64_t width = (int64_t)surface->width * surface->scale;
-    const int64_t height = (int64_t)surface->height * surface->scale;
-    if (width <= 0 || height <= 0 || width > 32767 || height > 32767) {
-        return;
-    }
-    BITMAPINFOHEADER header = surface->bitmap_header;
-    header.biWidth = (LONG)width;
-    header.biHeight = -(LONG)height;  // top-down, as the world's buffer
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(surface->dc, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                      &bits, nullptr, 0);
+    HBITMAP bitmap = CreateDIBSection(surface->dc, reinterpret_cast<const BITMAPINFO*>(&surface->bitmap_header),
+                                      DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap == nullptr || bits == nullptr) {
         if (bitmap != nullptr) {
             DeleteObject(bitmap);
@@ -118,26 +109,30 @@ static void create_scaled_bitmap(DisplaySurface* surface) {
         DeleteObject(bitmap);
         return;
     }
-    surface->scaled_dc = memory_dc;
-    surface->scaled_bitmap = bitmap;
-    surface->scaled_dc_default_bitmap = default_bitmap;
-    surface->scaled = static_cast<uint32_t*>(bits);
-    surface->scaled_width = (int)width;
-    surface->scaled_height = (int)height;
+    surface->picture_dc = memory_dc;
+    surface->picture_bitmap = bitmap;
+    surface->picture_dc_default_bitmap = default_bitmap;
+    surface->shown = static_cast<uint32_t*>(bits);
+    surface->shown_owned = 0;
 }
 
-static void release_scaled_bitmap(DisplaySurface* surface) {
-    if (surface->scaled_dc != nullptr) {
-        SelectObject(surface->scaled_dc, surface->scaled_dc_default_bitmap);
-        DeleteDC(surface->scaled_dc);
+static void release_picture_bitmap(DisplaySurface* surface) {
+    if (surface->picture_dc != nullptr) {
+        SelectObject(surface->picture_dc, surface->picture_dc_default_bitmap);
+        DeleteDC(surface->picture_dc);
     }
-    if (surface->scaled_bitmap != nullptr) {
-        DeleteObject(surface->scaled_bitmap);
+    if (surface->picture_bitmap != nullptr) {
+        DeleteObject(surface->picture_bitmap);
     }
-    surface->scaled_dc = nullptr;
-    surface->scaled_bitmap = nullptr;
-    surface->scaled_dc_default_bitmap = nullptr;
-    surface->scaled = nullptr;
+    if (surface->shown_owned) {
+        free(surface->shown);
+    }
+    surface->picture_dc = nullptr;
+    surface->picture_bitmap = nullptr;
+    surface->picture_dc_default_bitmap = nullptr;
+    surface->shown = nullptr;
+    surface->shown_owned = 0;
+    surface->shown_valid = 0;
 }
 
 int init_display_surface(DisplaySurface* surface, HWND window, int width_px, int height_px,
@@ -166,17 +161,22 @@ int init_display_surface(DisplaySurface* surface, HWND window, int width_px, int
     surface->bitmap_header.biPlanes = 1;
     surface->bitmap_header.biBitCount = 32;
     surface->bitmap_header.biCompression = BI_RGB;
-    // Without the copy every frame is shown whole, which costs time, not pixels.
-    surface->shown = static_cast<uint32_t*>(malloc((size_t)surface->width * (size_t)surface->height * sizeof(uint32_t)));
     surface->shown_valid = 0;
-    create_scaled_bitmap(surface);
+    create_picture_bitmap(surface);
+    if (surface->shown == nullptr) {
+        // Without the copy every frame is shown whole, which costs time, not pixels.
+        surface->shown =
+            static_cast<uint32_t*>(malloc((size_t)surface->width * (size_t)surface->height * sizeof(uint32_t)));
+        surface->shown_owned = surface->shown != nullptr;
+    }
     return 1;
 }
 
 void present_display_surface(const DisplaySurface* surface, HDC dc) {
-    if (surface->scaled_dc != nullptr && surface->shown_valid) {
-        // What the frames last showed, one to one; the window clips the edge.
-        BitBlt(dc, 0, 0, surface->scaled_width, surface->scaled_height, surface->scaled_dc, 0, 0, SRCCOPY);
+    if (surface->picture_dc != nullptr && surface->shown_valid) {
+        // What the frames last showed; the window clips the edge.
+        StretchBlt(dc, 0, 0, surface->scale * surface->width, surface->scale * surface->height, surface->picture_dc,
+                   0, 0, surface->width, surface->height, SRCCOPY);
         return;
     }
     // The blit may run past the window by up to scale - 1 pixels; the window clips it.
@@ -200,12 +200,9 @@ static void release_display_surfaces(void) {
         surface->window = nullptr;
     }
     for (int i = 0; i < display_surface_count; ++i) {
-        release_scaled_bitmap(&display_surfaces[i]);
+        release_picture_bitmap(&display_surfaces[i]);
         world_destroy(display_surfaces[i].world);
         display_surfaces[i].world = nullptr;
-        free(display_surfaces[i].shown);
-        display_surfaces[i].shown = nullptr;
-        display_surfaces[i].shown_valid = 0;
     }
     display_surface_count = 0;
 }
@@ -258,31 +255,32 @@ static int poll_keys_end_run(void) {
     return 0;
 }
 
-// Shows a frame through the scaled bitmap: the whole picture the first time,
-// then only the parts of it that changed since the frame before.
-static void present_scaled_frame(DisplaySurface* surface, const uint32_t* pixels) {
+// Shows a frame through the picture bitmap: the whole picture the first
+// time, then only the tiles that changed since the frame before.
+static void present_tiles(DisplaySurface* surface, const uint32_t* pixels) {
     const int scale = surface->scale;
     if (!surface->shown_valid) {
         memcpy(surface->shown, pixels, (size_t)surface->width * (size_t)surface->height * sizeof(uint32_t));
-        scale_picture(pixels, surface->scaled, surface->width, surface->height, scale);
         GdiFlush();  // the bitmap was written directly
         surface->shown_valid = 1;
-        if (!BitBlt(surface->dc, 0, 0, surface->scaled_width, surface->scaled_height, surface->scaled_dc, 0, 0,
-                    SRCCOPY)) {
+        if (!StretchBlt(surface->dc, 0, 0, scale * surface->width, scale * surface->height, surface->picture_dc, 0,
+                        0, surface->width, surface->height, SRCCOPY)) {
             surface->shown_valid = 0;
         }
         return;
     }
     static PixelRect rects[MAX_PRESENT_RECTS];
-    const int count = update_scaled_picture(pixels, surface->shown, surface->scaled, surface->width, surface->height,
-                                            scale, rects, MAX_PRESENT_RECTS);
+    const int count =
+        find_changed_tiles(pixels, surface->shown, surface->width, surface->height, rects, MAX_PRESENT_RECTS);
     if (count > 0) {
         GdiFlush();
     }
     for (int i = 0; i < count; ++i) {
         const PixelRect r = rects[i];
-        if (!BitBlt(surface->dc, r.left * scale, r.top * scale, (r.right - r.left) * scale, (r.bottom - r.top) * scale,
-                    surface->scaled_dc, r.left * scale, r.top * scale, SRCCOPY)) {
+        const int width = r.right - r.left;
+        const int height = r.bottom - r.top;
+        if (!StretchBlt(surface->dc, r.left * scale, r.top * scale, width * scale, height * scale,
+                        surface->picture_dc, r.left, r.top, width, height, SRCCOPY)) {
             surface->shown_valid = 0;  // not known what reached the screen: the next frame goes whole
         }
     }
@@ -296,8 +294,8 @@ static void present_scaled_frame(DisplaySurface* surface, const uint32_t* pixels
 static void present_frame(DisplaySurface* surface) {
     const uint32_t* pixels = world_pixels(surface->world);
     const size_t width = (size_t)surface->width;
-    if (surface->scaled_dc != nullptr) {
-        present_scaled_frame(surface, pixels);
+    if (surface->picture_dc != nullptr) {
+        present_tiles(surface, pixels);
         return;
     }
     if (surface->shown == nullptr || !surface->shown_valid) {

@@ -240,122 +240,138 @@ TEST(HostPresentation, a_change_within_a_row_counts_and_bad_arguments_find_nothi
     EXPECT_EQ(shown[0], 1u);  // nothing copied by a refused call
 }
 
-// The screen picture a nearest-neighbour scale-up of `pixels` gives, made the plain way.
-static std::vector<uint32_t> scaled_up(const std::vector<uint32_t>& pixels, int width, int height, int scale) {
-    std::vector<uint32_t> out((size_t)width * scale * height * scale);
-    for (int y = 0; y < height * scale; ++y)
-        for (int x = 0; x < width * scale; ++x)
-            out[(size_t)y * width * scale + x] = pixels[(size_t)(y / scale) * width + x / scale];
-    return out;
+// 1 when some pixel of [left, right) x [top, bottom) differs between the two pictures.
+static bool any_change(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int left,
+                       int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (a[(size_t)y * width + x] != b[(size_t)y * width + x]) return true;
+    return false;
 }
 
-TEST(HostPresentation, the_scaled_picture_follows_every_change_and_the_rectangles_cover_them) {
-    // A buffer wider and taller than whole tiles, so the last tiles are cut short.
-    const int width = 3 * PRESENT_TILE + 3, height = 2 * PRESENT_TILE + 5, scale = 3;
-    std::vector<uint32_t> now((size_t)width * height);
-    for (size_t i = 0; i < now.size(); ++i) now[i] = 0xFF000000u | (uint32_t)(i * 2654435761u >> 8);
-    std::vector<uint32_t> shown = now;
-    std::vector<uint32_t> scaled((size_t)width * scale * height * scale, 0xDEADBEEFu);
-    scale_picture(now.data(), scaled.data(), width, height, scale);
-    ASSERT_EQ(scaled, scaled_up(now, width, height, scale));
-
-    struct Change {
-        int x, y;
+TEST(HostPresentation, the_tile_rectangles_cover_every_change_and_are_trimmed_to_them) {
+    // Buffers wider and taller than whole tiles, so the last tiles are cut
+    // short, with changes scattered at random, sparse and dense.
+    const struct {
+        int width, height, changes;
+    } cases[] = {
+        {3 * PRESENT_TILE + 3, 2 * PRESENT_TILE + 5, 1},
+        {3 * PRESENT_TILE + 3, 2 * PRESENT_TILE + 5, 12},
+        {7 * PRESENT_TILE + 1, 4 * PRESENT_TILE + 7, 200},
+        {5, 3, 4},
     };
-    const std::vector<std::vector<Change>> frames = {
-        {{0, 0}},                                          // the first pixel
-        {{width - 1, height - 1}},                         // the last, in cut-short tiles
-        {{1, 1}, {PRESENT_TILE, 2}, {width - 1, 3}},       // one row of tiles, two runs
-        {{5, PRESENT_TILE + 1}, {5, 2 * PRESENT_TILE + 4}},  // the same column in two tile rows
+    uint32_t state = 12345u;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
     };
-    for (size_t f = 0; f < frames.size(); ++f) {
-        for (const Change& c : frames[f]) now[(size_t)c.y * width + c.x] ^= 0x00FFFFFFu;
-        PixelRect rects[MAX_PRESENT_RECTS];
-        const int count =
-            update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects, MAX_PRESENT_RECTS);
-        EXPECT_EQ(shown, now) << "frame " << f;
-        EXPECT_EQ(scaled, scaled_up(now, width, height, scale)) << "frame " << f;
-        ASSERT_GT(count, 0);
-        for (const Change& c : frames[f]) {
-            int covered = 0;
-            for (int i = 0; i < count; ++i)
-                covered |= c.x >= rects[i].left && c.x < rects[i].right && c.y >= rects[i].top && c.y < rects[i].bottom;
-            EXPECT_TRUE(covered) << "frame " << f << " pixel " << c.x << "," << c.y;
+    for (const auto& c : cases) {
+        std::vector<uint32_t> shown((size_t)c.width * c.height);
+        for (uint32_t& p : shown) p = next();
+        for (int frame = 0; frame < 20; ++frame) {
+            std::vector<uint32_t> now = shown;
+            for (int i = 0; i < c.changes; ++i) now[next() % now.size()] ^= 1u + next() % 0xFFFFFFu;
+            const std::vector<uint32_t> before = shown;
+            PixelRect rects[MAX_PRESENT_RECTS];
+            const int count = find_changed_tiles(now.data(), shown.data(), c.width, c.height, rects, MAX_PRESENT_RECTS);
+            EXPECT_EQ(shown, now);
+            std::vector<unsigned char> covered(now.size(), 0);
+            for (int i = 0; i < count; ++i) {
+                const PixelRect r = rects[i];
+                ASSERT_TRUE(r.left >= 0 && r.left < r.right && r.right <= c.width);
+                ASSERT_TRUE(r.top >= 0 && r.top < r.bottom && r.bottom <= c.height);
+                // Within one row of tiles, and after the rectangle before it.
+                EXPECT_EQ(r.top / PRESENT_TILE, (r.bottom - 1) / PRESENT_TILE);
+                if (i > 0) {
+                    const PixelRect p = rects[i - 1];
+                    EXPECT_TRUE(p.top / PRESENT_TILE < r.top / PRESENT_TILE ||
+                                (p.top / PRESENT_TILE == r.top / PRESENT_TILE && p.right <= r.left));
+                }
+                // Trimmed: each edge row and column holds a change.
+                EXPECT_TRUE(any_change(before, now, c.width, r.left, r.top, r.left + 1, r.bottom));
+                EXPECT_TRUE(any_change(before, now, c.width, r.right - 1, r.top, r.right, r.bottom));
+                EXPECT_TRUE(any_change(before, now, c.width, r.left, r.top, r.right, r.top + 1));
+                EXPECT_TRUE(any_change(before, now, c.width, r.left, r.bottom - 1, r.right, r.bottom));
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = r.left; x < r.right; ++x) covered[(size_t)y * c.width + x] = 1;
+            }
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (now[i] != before[i]) {
+                    EXPECT_TRUE(covered[i]) << "pixel " << i % c.width << "," << i / c.width;
+                }
+            }
+            // Nothing changed since: nothing to show.
+            EXPECT_EQ(find_changed_tiles(now.data(), shown.data(), c.width, c.height, rects, MAX_PRESENT_RECTS), 0);
         }
-        for (int i = 0; i < count; ++i) {
-            EXPECT_TRUE(rects[i].left >= 0 && rects[i].left < rects[i].right && rects[i].right <= width);
-            EXPECT_TRUE(rects[i].top >= 0 && rects[i].top < rects[i].bottom && rects[i].bottom <= height);
-            EXPECT_LE(rects[i].bottom - rects[i].top, PRESENT_TILE);  // whole tiles, not whole rows
-        }
-        // Nothing changed since: nothing to show.
-        EXPECT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects,
-                                        MAX_PRESENT_RECTS),
-                  0);
     }
+}
+
+TEST(HostPresentation, a_run_of_tiles_spans_the_rows_of_its_own_changes) {
+    const int width = 3 * PRESENT_TILE + 3, height = 2 * PRESENT_TILE + 5;
+    std::vector<uint32_t> shown((size_t)width * height, 7u), now = shown;
     // One row of tiles: tiles 0 and 1 joined, then the last tile alone, each
-    // trimmed to its changes; the rows span the row of tiles' changes.
+    // trimmed to its changes, columns and rows.
     now[(size_t)1 * width + 1] ^= 1u;
     now[(size_t)2 * width + PRESENT_TILE] ^= 1u;
     now[(size_t)3 * width + PRESENT_TILE + 2] ^= 1u;
     now[(size_t)3 * width + width - 1] ^= 1u;
     now[(size_t)5 * width + width - 2] ^= 1u;
+    // The same column in the next row of tiles, and a run of changed pixels
+    // across a tile border.
+    now[(size_t)(PRESENT_TILE + 4) * width + 5] ^= 1u;
+    for (int x = PRESENT_TILE - 2; x < PRESENT_TILE + 3; ++x) now[(size_t)(PRESENT_TILE + 6) * width + x] ^= 1u;
     PixelRect rects[MAX_PRESENT_RECTS];
-    ASSERT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects,
-                                    MAX_PRESENT_RECTS),
-              2);
-    EXPECT_EQ(rects[0].left, 1);
-    EXPECT_EQ(rects[0].right, PRESENT_TILE + 3);
-    EXPECT_EQ(rects[0].top, 1);
-    EXPECT_EQ(rects[0].bottom, 6);
-    EXPECT_EQ(rects[1].left, width - 2);
-    EXPECT_EQ(rects[1].right, width);
-    EXPECT_EQ(rects[1].top, 1);
-    EXPECT_EQ(rects[1].bottom, 6);
-    EXPECT_EQ(scaled, scaled_up(now, width, height, scale));
+    ASSERT_EQ(find_changed_tiles(now.data(), shown.data(), width, height, rects, MAX_PRESENT_RECTS), 3);
+    const int expected[3][4] = {
+        {1, 1, PRESENT_TILE + 3, 4},
+        {width - 2, 3, width, 6},
+        {5, PRESENT_TILE + 4, PRESENT_TILE + 3, PRESENT_TILE + 7},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rects[i].left, expected[i][0]) << i;
+        EXPECT_EQ(rects[i].top, expected[i][1]) << i;
+        EXPECT_EQ(rects[i].right, expected[i][2]) << i;
+        EXPECT_EQ(rects[i].bottom, expected[i][3]) << i;
+    }
 }
 
 TEST(HostPresentation, too_many_changed_tiles_give_one_rectangle_around_them_all) {
-    const int width = 6 * PRESENT_TILE, height = 3 * PRESENT_TILE, scale = 2;
+    const int width = 6 * PRESENT_TILE, height = 3 * PRESENT_TILE;
     std::vector<uint32_t> shown((size_t)width * height, 1u), now = shown;
-    std::vector<uint32_t> scaled((size_t)width * scale * height * scale);
-    scale_picture(shown.data(), scaled.data(), width, height, scale);
     // A checkerboard of changed tiles: nine runs, capacity four.
     for (int ty = 0; ty < 3; ++ty)
         for (int tx = (ty + 1) % 2; tx < 6; tx += 2) now[(size_t)(ty * PRESENT_TILE + 2) * width + tx * PRESENT_TILE + 3] = 9u;
     PixelRect rects[4];
-    ASSERT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects, 4), 1);
+    ASSERT_EQ(find_changed_tiles(now.data(), shown.data(), width, height, rects, 4), 1);
     EXPECT_EQ(rects[0].left, 3);
     EXPECT_EQ(rects[0].top, 2);
     EXPECT_EQ(rects[0].right, 5 * PRESENT_TILE + 4);
     EXPECT_EQ(rects[0].bottom, 2 * PRESENT_TILE + 3);
-    EXPECT_EQ(scaled, scaled_up(now, width, height, scale));
+    EXPECT_EQ(shown, now);
 }
 
 TEST(HostPresentation, a_buffer_wider_than_the_tile_columns_is_still_covered) {
-    const int width = PRESENT_TILE * PRESENT_TILE_COLUMNS + 20, height = 2, scale = 1;
+    const int width = PRESENT_TILE * PRESENT_TILE_COLUMNS + 20, height = 2;
     std::vector<uint32_t> shown((size_t)width * height, 0u), now = shown;
-    std::vector<uint32_t> scaled = shown;
     now[(size_t)width + width - 1] = 5u;  // past the last whole tile column
+    now[(size_t)width + width - 19] = 5u;
     PixelRect rects[MAX_PRESENT_RECTS];
-    ASSERT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), width, height, scale, rects,
-                                    MAX_PRESENT_RECTS),
-              1);
+    ASSERT_EQ(find_changed_tiles(now.data(), shown.data(), width, height, rects, MAX_PRESENT_RECTS), 1);
+    EXPECT_EQ(rects[0].left, width - 19);
     EXPECT_EQ(rects[0].right, width);
-    EXPECT_LE(rects[0].left, width - 1);
-    EXPECT_EQ(scaled, now);
+    EXPECT_EQ(shown, now);
 }
 
 TEST(HostPresentation, bad_arguments_change_nothing) {
-    std::vector<uint32_t> shown(16, 1u), now(16, 2u), scaled(16, 1u);
+    std::vector<uint32_t> shown(16, 1u), now(16, 2u);
     PixelRect rects[MAX_PRESENT_RECTS];
-    EXPECT_EQ(update_scaled_picture(nullptr, shown.data(), scaled.data(), 4, 4, 1, rects, MAX_PRESENT_RECTS), 0);
-    EXPECT_EQ(update_scaled_picture(now.data(), nullptr, scaled.data(), 4, 4, 1, rects, MAX_PRESENT_RECTS), 0);
-    EXPECT_EQ(update_scaled_picture(now.data(), shown.data(), nullptr, 4, 4, 1, rects, MAX_PRESENT_RECTS), 0);
-    EXPECT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), 4, 4, 0, rects, MAX_PRESENT_RECTS), 0);
-    EXPECT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), 0, 4, 1, rects, MAX_PRESENT_RECTS), 0);
-    EXPECT_EQ(update_scaled_picture(now.data(), shown.data(), scaled.data(), 4, 4, 1, rects, 0), 0);
+    EXPECT_EQ(find_changed_tiles(nullptr, shown.data(), 4, 4, rects, MAX_PRESENT_RECTS), 0);
+    EXPECT_EQ(find_changed_tiles(now.data(), nullptr, 4, 4, rects, MAX_PRESENT_RECTS), 0);
+    EXPECT_EQ(find_changed_tiles(now.data(), shown.data(), 4, 4, nullptr, MAX_PRESENT_RECTS), 0);
+    EXPECT_EQ(find_changed_tiles(now.data(), shown.data(), 0, 4, rects, MAX_PRESENT_RECTS), 0);
+    EXPECT_EQ(find_changed_tiles(now.data(), shown.data(), 4, 0, rects, MAX_PRESENT_RECTS), 0);
+    EXPECT_EQ(find_changed_tiles(now.data(), shown.data(), 4, 4, rects, 0), 0);
     EXPECT_EQ(shown[0], 1u);
-    EXPECT_EQ(scaled[0], 1u);
 }
 
 TEST(HostFramePacing, weather_is_handed_over_at_the_first_frame_then_every_500_ms) {
