@@ -364,15 +364,18 @@ void run_frame_loop(HWND parent) {
             break;
         }
         QueryPerformanceCounter(&now);
-        const double elapsed = (double)(now.QuadPart - last_frame.QuadPart) / (double)frequency.QuadPart;
+        double elapsed = (double)(now.QuadPart - last_frame.QuadPart) / (double)frequency.QuadPart;
         if (frame_is_due(elapsed)) {
             last_frame = now;
             run_frame(elapsed);
             ++frames_drawn;
-        } else {
-            // Any input or message ends the wait at once.
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, frame_wait_ms(elapsed), QS_ALLINPUT);
+            // Straight on to the wait for the next frame: under Wine every
+            // pass of the loop asks the wine server a few questions.
+            QueryPerformanceCounter(&now);
+            elapsed = (double)(now.QuadPart - last_frame.QuadPart) / (double)frequency.QuadPart;
         }
+        // Any input or message ends the wait at once.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, frame_wait_ms(elapsed), QS_ALLINPUT);
     }
     timeEndPeriod(1);
     // A quit posted by the exit rules and not yet read would end the next loop
