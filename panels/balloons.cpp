@@ -377,27 +377,6 @@ void choose_balloon_colour_indices(uint32_t h, unsigned* left, unsigned* right) 
     *right = r;
 }
 
-// Hue h in [0, 1) at saturation 0.7 and value 0.98, by the six-sector rule.
-static uint32_t crowned_face_colour(float hue) {
-    if (!(hue >= 0.0f && hue < 1.0f)) hue = 0.0f;
-    int sector = (int)(6.0f * hue);
-    if (sector > 5) sector = 5;
-    const float f = 6.0f * hue - (float)sector;
-    const float hi = 0.98f, pv = 0.294f;
-    const float qv = 0.98f * (1.0f - 0.7f * f);
-    const float tv = 0.98f * (1.0f - 0.7f * (1.0f - f));
-    float r, g, b;
-    switch (sector) {
-    case 0: r = hi; g = tv; b = pv; break;
-    case 1: r = qv; g = hi; b = pv; break;
-    case 2: r = pv; g = hi; b = tv; break;
-    case 3: r = pv; g = qv; b = hi; break;
-    case 4: r = tv; g = pv; b = hi; break;
-    default: r = hi; g = pv; b = qv; break;
-    }
-    return pack_rgb((int)(r * 255.0f + 0.5f), (int)(g * 255.0f + 0.5f), (int)(b * 255.0f + 0.5f));
-}
-
 // Body and trim of one balloon; side is 0 for the left and 1 for the right.
 static BalloonColourPair balloon_colours(const World* world, unsigned shape, int side, unsigned c, float t) {
     const int32_t holiday = world->holiday_mode;
@@ -415,7 +394,7 @@ static BalloonColourPair balloon_colours(const World* world, unsigned shape, int
     case BALLOON_SHAPE_CROWNED_FACE: {
         // The two faces run through every hue half a cycle apart.
         const float x = 0.06f * t + 0.045f + 0.5f * (float)side;
-        return {crowned_face_colour(x - floorf(x)), 0xFFD23F};
+        return {hsv_colour(x - floorf(x), 0.7f, 0.98f), 0xFFD23F};
     }
     case BALLOON_SHAPE_CAT: return {0xFF8A2A, 0xFFFFFF};
     case BALLOON_SHAPE_MIRROR_BALL: return {0xC8D0E0, 0xFFFFFF};

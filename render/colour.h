@@ -2,6 +2,7 @@
 // 0x00RRGGBB; every result is clamped per channel to 0..255.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Packs three channels after clamping each to 0..255.
@@ -49,3 +50,26 @@ inline uint32_t scale_rgb(uint32_t rgb, float factor) {
 
 // A colour lightened by fraction f: per channel c + trunc((255 - c) f + 0.5), clamped.
 inline uint32_t lighten(uint32_t rgb, float f) { return mix_rgb(rgb, 0xFFFFFF, f); }
+
+// HSV to 0x00RRGGBB by the six-sector rule: the hue wraps into [0, 1) (a hue
+// that is not finite counts as 0), and each channel becomes
+// trunc(channel * 255 + 0.5).
+inline uint32_t hsv_colour(float h, float s, float v) {
+    const float wrapped = std::isfinite(h) ? h - floorf(h) : 0.0f;
+    const float h6 = wrapped * 6.0f;
+    const int whole = (int)h6;
+    const float f = h6 - (float)whole;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float r = v * (1.0f - s * (1.0f - f));
+    float red, green, blue;
+    switch (whole % 6) {
+    case 0: red = v; green = r; blue = p; break;
+    case 1: red = q; green = v; blue = p; break;
+    case 2: red = p; green = v; blue = r; break;
+    case 3: red = p; green = q; blue = v; break;
+    case 4: red = r; green = p; blue = v; break;
+    default: red = v; green = p; blue = q; break;
+    }
+    return pack_rgb((int)(red * 255.0f + 0.5f), (int)(green * 255.0f + 0.5f), (int)(blue * 255.0f + 0.5f));
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art/hero_art.h"
+#include "render/colour.h"
 #include "render/primitives.h"
 #include "render/sprite.h"
 #include "world/hero.h"
@@ -17,25 +18,6 @@ static const int COMPANION_OUTLINE_STRENGTH = 95;
 static const uint32_t FRINGE_LEFT = 0x20E8FF;   // cyan edge of a glitched run
 static const uint32_t FRINGE_RIGHT = 0xFF30D8;  // magenta edge
 static const uint32_t HALO_RIM = 0x2A1A5A;
-
-uint32_t hero_hsv(float h, float s, float v) {
-    const float h6 = (h - floorf(h)) * 6.0f;
-    const int whole = (int)h6;
-    const float f = h6 - (float)whole;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float r = v * (1.0f - s * (1.0f - f));
-    float red, green, blue;
-    switch (whole % 6) {
-    case 0: red = v; green = r; blue = p; break;
-    case 1: red = q; green = v; blue = p; break;
-    case 2: red = p; green = v; blue = r; break;
-    case 3: red = p; green = q; blue = v; break;
-    case 4: red = r; green = p; blue = v; break;
-    default: red = v; green = p; blue = q; break;
-    }
-    return pack_rgb((int)(red * 255.0f + 0.5f), (int)(green * 255.0f + 0.5f), (int)(blue * 255.0f + 0.5f));
-}
 
 // One row of letter cells. A row ends at its NUL even when it is shorter than
 // the stated width, and everything outside the grid is empty: cell c holds a
@@ -60,28 +42,28 @@ static inline bool is_letter(const LetterRow& row, int c) { return c >= 0 && c <
 static void shade_role(char letter, float h, float flicker, float pulse, uint32_t* rgb, float* brightness) {
     switch (letter) {
     case 'C':
-        *rgb = hero_hsv(h + 0.45f, 0.4f, 1.0f);
+        *rgb = hsv_colour(h + 0.45f, 0.4f, 1.0f);
         *brightness = flicker + 0.1f;
         break;
     case 'D':
-        *rgb = hero_hsv(h + 0.05f, 0.88f, 0.66f);
+        *rgb = hsv_colour(h + 0.05f, 0.88f, 0.66f);
         *brightness = flicker + 0.1f;
         break;
     case 'H':
     case 'L':
-        *rgb = hero_hsv(h + 0.02f, 0.34f, 1.0f);
+        *rgb = hsv_colour(h + 0.02f, 0.34f, 1.0f);
         *brightness = flicker + 0.1f;
         break;
     case 'Y':
-        *rgb = hero_hsv(h + 0.1f, 0.78f, 1.0f);
+        *rgb = hsv_colour(h + 0.1f, 0.78f, 1.0f);
         *brightness = flicker + 0.1f;
         break;
     case 'P':
-        *rgb = hero_hsv(h + 0.5f, 0.85f, pulse);
+        *rgb = hsv_colour(h + 0.5f, 0.85f, pulse);
         *brightness = flicker + 0.2f;
         break;
     case 'M':
-        *rgb = hero_hsv(h, 0.9f, 0.45f);
+        *rgb = hsv_colour(h, 0.9f, 0.45f);
         *brightness = (flicker > 0.75f ? flicker : 0.75f) + 0.15f;
         break;
     case 'K':
@@ -89,7 +71,7 @@ static void shade_role(char letter, float h, float flicker, float pulse, uint32_
         *brightness = (flicker > 0.8f ? flicker : 0.8f) + 0.15f;
         break;
     default:
-        *rgb = hero_hsv(h, 0.74f, 0.98f);
+        *rgb = hsv_colour(h, 0.74f, 0.98f);
         *brightness = flicker;
         break;
     }
@@ -116,7 +98,7 @@ static void draw_halo(World* world, const char* const* rows, int row_count, int 
         }
         const LetterRow &above2 = window[0], &above = window[1], &here = window[2], &below = window[3],
                         &below2 = window[4];
-        const uint32_t ring_rgb = hero_hsv(0.02f * (float)r + base_hue, 0.55f, 1.0f);
+        const uint32_t ring_rgb = hsv_colour(0.02f * (float)r + base_hue, 0.55f, 1.0f);
         for (int c = -2; c <= width + 1; ++c) {
             if (is_letter(here, c)) continue;
             const bool near =

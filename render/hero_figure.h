@@ -26,5 +26,3 @@ void draw_hero_figure(World* world, int x, int y, unsigned pose, int blink, int 
 void draw_iridescent_sprite(World* world, const char* const* rows, int row_count, int width, int x, int y,
                             int halo);
 
-// HSV to 0x00RRGGBB: the hue wraps, each channel rounds to the nearest of 0..255.
-uint32_t hero_hsv(float h, float s, float v);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "primitive_canvas.h"
+#include "render/colour.h"
 #include "render/ground.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"
@@ -120,7 +121,7 @@ void draw_plain_halo(World* w, const char* const* rows, int row_count, int width
                              letter(r - 1, c - 1) || letter(r - 1, c + 1) || letter(r + 1, c - 1) ||
                              letter(r + 1, c + 1);
             if (far)
-                blend_pixel(w, x + c, y + r, hero_hsv(0.02f * (float)r + base_hue, 0.55f, 1.0f),
+                blend_pixel(w, x + c, y + r, hsv_colour(0.02f * (float)r + base_hue, 0.55f, 1.0f),
                             (int)((flicker + 0.4f) * 52.0f));
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "primitive_canvas.h"
+#include "render/colour.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"
 #include "render/sprite.h"
@@ -104,10 +105,13 @@ TEST(HeroFigure, companion_look_paints_every_pose_in_blue_over_an_outline_that_s
 }
 
 TEST(HeroFigure, hsv_wraps_the_hue_and_rounds_each_channel) {
-    EXPECT_EQ(hero_hsv(0.0f, 1.0f, 1.0f), 0xFF0000u);
-    EXPECT_EQ(hero_hsv(1.0f / 3.0f, 1.0f, 1.0f), 0x00FF00u);
-    EXPECT_EQ(hero_hsv(-0.25f, 1.0f, 1.0f), 0x8000FFu);  // 0.75: half way from blue to magenta
-    EXPECT_EQ(hero_hsv(2.5f, 0.0f, 0.5f), 0x808080u);
+    EXPECT_EQ(hsv_colour(0.0f, 1.0f, 1.0f), 0xFF0000u);
+    EXPECT_EQ(hsv_colour(1.0f / 3.0f, 1.0f, 1.0f), 0x00FF00u);
+    EXPECT_EQ(hsv_colour(-0.25f, 1.0f, 1.0f), 0x8000FFu);  // 0.75: half way from blue to magenta
+    EXPECT_EQ(hsv_colour(2.5f, 0.0f, 0.5f), 0x808080u);
+    // A hue that is not finite is red, never an out-of-range conversion.
+    EXPECT_EQ(hsv_colour(NAN, 1.0f, 1.0f), 0xFF0000u);
+    EXPECT_EQ(hsv_colour(INFINITY, 1.0f, 1.0f), 0xFF0000u);
 }
 
 TEST(HeroFigure, body_strength_follows_the_shared_flicker_and_the_darker_even_rows) {
@@ -125,7 +129,7 @@ TEST(HeroFigure, body_strength_follows_the_shared_flicker_and_the_darker_even_ro
         for (int i = 0; i < 2; ++i) {
             const float h = 0.01f * 0.0f + 0.02f * (float)i + h0 + 0.04f * sinf(0.5f * (float)i + 0.7f * t);
             const float b = (1 + i) % 2 == 0 ? 0.82f * flicker : flicker;  // buffer row 1 + i
-            const uint32_t want = blend(0x000000, hero_hsv(h, 0.74f, 0.98f), (int)(std::min(std::max(b, 0.0f), 1.0f) * 255.0f));
+            const uint32_t want = blend(0x000000, hsv_colour(h, 0.74f, 0.98f), (int)(std::min(std::max(b, 0.0f), 1.0f) * 255.0f));
             EXPECT_EQ(canvas.at(1, 1 + i), want) << "row " << i;
         }
     }
@@ -223,7 +227,7 @@ TEST(HeroFigure, halo_rims_the_sides_dark_but_rings_the_bottom_two_rows_and_beyo
     const float f = hero_flicker(t);
     const float h0 = 0.085f * t + 0.045f;
     const uint32_t rim = blend(SENTINEL, 0x2A1A5A, (int)((f + 0.35f) * 120.0f));
-    auto ring = [&](int r) { return blend(SENTINEL, hero_hsv(0.02f * (float)r + h0, 0.55f, 1.0f), (int)((f + 0.4f) * 52.0f)); };
+    auto ring = [&](int r) { return blend(SENTINEL, hsv_colour(0.02f * (float)r + h0, 0.55f, 1.0f), (int)((f + 0.4f) * 52.0f)); };
     EXPECT_EQ(canvas.at(4, 3), rim);        // above the top
     EXPECT_EQ(canvas.at(3, 4), rim);        // beside rows 0 and 1
     EXPECT_EQ(canvas.at(5, 5), rim);
