@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "panel_world.h"
 #include "art/balloon_art.h"
 #include "art/panel_art.h"
 #include "panels/carriers.h"
@@ -20,24 +21,16 @@ const uint32_t STRING = 0x4A3A2A;
 const uint32_t PANEL_FRAME = 0x0A0F1E;
 
 WorldPtr make_balloon_world() {
-    WorldPtr w(world_create(320, 192, 42));
-    for (int i = 0; i < 320 * 192; ++i) w->pixels[i] = BACKGROUND;
+    WorldPtr w = make_panel_world(BACKGROUND);
     w->holiday_mode = HOLIDAY_NONE;
     w->forced_balloon_shape = 0;
-    w->view_offset_y = 0;
     w->ground_row = 145;
-    w->panel_scheme = 0;
-    w->panel_date_format = 0;
-    w->forced_date_format = 0;
-    w->use_24_hour = 1;
     w->clock_hour = 9;
     w->clock_minute = 5;
     w->clock_second = 0;
     w->total_time = 0.0;
     return w;
 }
-
-uint32_t pixel(const World* w, int x, int y) { return w->pixels[(size_t)y * 320 + (size_t)x]; }
 
 struct InsideCase {
     unsigned shape;
@@ -219,42 +212,42 @@ TEST(BalloonPair, hangs_the_panel_between_two_balloons_on_strings) {
     slot.slot_hash = 0;
     draw_balloon_pair(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
 
-    EXPECT_EQ(pixel(w.get(), 116, 61), PANEL_FRAME);
+    EXPECT_EQ(panel_pixel(w.get(), 116, 61), PANEL_FRAME);
     EXPECT_EQ(read_panel_text(w.get(), 116 + 7, 61 + 7, 3, PANEL_CLOCK, panel_colour_schemes[0]), "09:05");
     // The bar over the panel, one column beyond it each side, and the two
     // hangers showing below it; on a panel of odd width the right hanger
     // keeps a column inside the right edge.
-    EXPECT_EQ(pixel(w.get(), 115, 59), STRING);
-    EXPECT_EQ(pixel(w.get(), 205, 59), STRING);
-    EXPECT_EQ(pixel(w.get(), 114, 59), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), 206, 59), BACKGROUND);
-    for (int x : {116, 117, 202, 203}) EXPECT_EQ(pixel(w.get(), x, 96), STRING) << x;
-    EXPECT_EQ(pixel(w.get(), 118, 96), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), 116, 97), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 115, 59), STRING);
+    EXPECT_EQ(panel_pixel(w.get(), 205, 59), STRING);
+    EXPECT_EQ(panel_pixel(w.get(), 114, 59), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 206, 59), BACKGROUND);
+    for (int x : {116, 117, 202, 203}) EXPECT_EQ(panel_pixel(w.get(), x, 96), STRING) << x;
+    EXPECT_EQ(panel_pixel(w.get(), 118, 96), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 116, 97), BACKGROUND);
     // Strings from the hangers' tops up to the knots.
     for (int y = 50; y <= 58; ++y) {
-        EXPECT_TRUE(pixel(w.get(), 117, y) == STRING || pixel(w.get(), 118, y) == STRING) << y;
-        EXPECT_TRUE(pixel(w.get(), 203, y) == STRING || pixel(w.get(), 204, y) == STRING) << y;
+        EXPECT_TRUE(panel_pixel(w.get(), 117, y) == STRING || panel_pixel(w.get(), 118, y) == STRING) << y;
+        EXPECT_TRUE(panel_pixel(w.get(), 203, y) == STRING || panel_pixel(w.get(), 204, y) == STRING) << y;
     }
 
     // Left: a plain ball in the red of the first colour pair, its knot darker.
     const uint32_t red = balloon_colour_pairs[0].body;
     ASSERT_EQ(red, 0xE8442Au);
-    EXPECT_EQ(pixel(w.get(), 117, 48), 0xA22F1Du);  // knot at 0.7
-    EXPECT_EQ(pixel(w.get(), 119, 48), 0xA22F1Du);
-    EXPECT_EQ(pixel(w.get(), 118, 49), 0x8B2819u);  // its tail at 0.6
-    EXPECT_EQ(pixel(w.get(), 118, 34), red);        // middle of the ball
-    EXPECT_EQ(pixel(w.get(), 128, 34), 0xBE3722u);  // shaded right side
-    EXPECT_EQ(pixel(w.get(), 112, 28), 0xEF806Eu);  // gloss spot upper left
-    EXPECT_EQ(pixel(w.get(), 118, 20), 0x9D2E1Cu);  // outlined top row
-    EXPECT_EQ(pixel(w.get(), 118, 19), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), 103, 34), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), 133, 34), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 117, 48), 0xA22F1Du);  // knot at 0.7
+    EXPECT_EQ(panel_pixel(w.get(), 119, 48), 0xA22F1Du);
+    EXPECT_EQ(panel_pixel(w.get(), 118, 49), 0x8B2819u);  // its tail at 0.6
+    EXPECT_EQ(panel_pixel(w.get(), 118, 34), red);        // middle of the ball
+    EXPECT_EQ(panel_pixel(w.get(), 128, 34), 0xBE3722u);  // shaded right side
+    EXPECT_EQ(panel_pixel(w.get(), 112, 28), 0xEF806Eu);  // gloss spot upper left
+    EXPECT_EQ(panel_pixel(w.get(), 118, 20), 0x9D2E1Cu);  // outlined top row
+    EXPECT_EQ(panel_pixel(w.get(), 118, 19), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 103, 34), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 133, 34), BACKGROUND);
 
     // Right: the smiley, outlined in its own yellow darkened.
-    EXPECT_EQ(pixel(w.get(), 204, 34), 0xFFD23Fu);
-    EXPECT_EQ(pixel(w.get(), 204, 20), 0xAD8E2Au);
-    EXPECT_EQ(pixel(w.get(), 199, 29), 0x1D1020u);  // left eye
+    EXPECT_EQ(panel_pixel(w.get(), 204, 34), 0xFFD23Fu);
+    EXPECT_EQ(panel_pixel(w.get(), 204, 20), 0xAD8E2Au);
+    EXPECT_EQ(panel_pixel(w.get(), 199, 29), 0x1D1020u);  // left eye
 }
 
 // Same slot with a striped envelope on the left and a star on the right.
@@ -266,13 +259,13 @@ TEST(BalloonPair, stripes_take_the_trim_colour_and_the_star_its_gold_body) {
     draw_balloon_pair(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
     // Envelope rows 13..47; the stripe covers the four columns from the knot's.
     const BalloonColourPair red = balloon_colour_pairs[0];
-    for (int x = 118; x <= 121; ++x) EXPECT_EQ(pixel(w.get(), x, 30), red.trim) << x;
-    EXPECT_EQ(pixel(w.get(), 117, 30), red.body);
-    EXPECT_EQ(pixel(w.get(), 122, 30), red.body);
+    for (int x = 118; x <= 121; ++x) EXPECT_EQ(panel_pixel(w.get(), x, 30), red.trim) << x;
+    EXPECT_EQ(panel_pixel(w.get(), 117, 30), red.body);
+    EXPECT_EQ(panel_pixel(w.get(), 122, 30), red.body);
     // The right colour index is odd (5), so the star is gold, with a pale
     // sparkle on every fourth diagonal.
-    EXPECT_EQ(pixel(w.get(), 204, 33), 0xFFD23Fu);
-    EXPECT_EQ(pixel(w.get(), 204, 30), 0xFFEBA9u);
+    EXPECT_EQ(panel_pixel(w.get(), 204, 33), 0xFFD23Fu);
+    EXPECT_EQ(panel_pixel(w.get(), 204, 30), 0xFFEBA9u);
 }
 
 TEST(BalloonPair, valentines_hearts_beat_a_third_of_a_period_apart) {
@@ -282,14 +275,14 @@ TEST(BalloonPair, valentines_hearts_beat_a_third_of_a_period_apart) {
     PanelSlot slot = {};
     slot.screen_x = 160;
     draw_balloon_pair(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
-    EXPECT_EQ(pixel(w.get(), 118, 34), 0xE8203Fu);
-    EXPECT_EQ(pixel(w.get(), 204, 34), 0xFF5C9Au);
+    EXPECT_EQ(panel_pixel(w.get(), 118, 34), 0xE8203Fu);
+    EXPECT_EQ(panel_pixel(w.get(), 204, 34), 0xFF5C9Au);
     // At time 0 the left heart is in its beat, a pixel larger every way, so
     // its notch sits two rows higher than the right one's.
-    EXPECT_EQ(pixel(w.get(), 118, 21), BACKGROUND);
-    EXPECT_NE(pixel(w.get(), 118, 22), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), 204, 23), BACKGROUND);
-    EXPECT_NE(pixel(w.get(), 204, 24), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 118, 21), BACKGROUND);
+    EXPECT_NE(panel_pixel(w.get(), 118, 22), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 204, 23), BACKGROUND);
+    EXPECT_NE(panel_pixel(w.get(), 204, 24), BACKGROUND);
 }
 
 TEST(BalloonPair, shape_beyond_the_table_is_a_round_balloon_in_the_pair_colours) {
@@ -300,9 +293,9 @@ TEST(BalloonPair, shape_beyond_the_table_is_a_round_balloon_in_the_pair_colours)
         slot.screen_x = 160;
         draw_balloon_pair(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
         // Envelope height 35 over the knot on row 48: its middle row is 30.
-        EXPECT_EQ(pixel(w.get(), 118, 30), balloon_colour_pairs[0].body) << stored;
-        EXPECT_EQ(pixel(w.get(), 118, 12), BACKGROUND) << stored;
-        EXPECT_NE(pixel(w.get(), 118, 13), BACKGROUND) << stored;
+        EXPECT_EQ(panel_pixel(w.get(), 118, 30), balloon_colour_pairs[0].body) << stored;
+        EXPECT_EQ(panel_pixel(w.get(), 118, 12), BACKGROUND) << stored;
+        EXPECT_NE(panel_pixel(w.get(), 118, 13), BACKGROUND) << stored;
     }
 }
 

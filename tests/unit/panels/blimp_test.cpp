@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "panel_world.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "support/world_ptr.h"
@@ -17,19 +18,11 @@ const uint32_t UNDERSIDE = 0xB9C4D8;
 const uint32_t PROPELLER = 0x4A4A5A;
 
 WorldPtr make_blimp_world(double time) {
-    WorldPtr w(world_create(320, 192, 42));
-    for (int i = 0; i < 320 * 192; ++i) w->pixels[i] = BACKGROUND;
-    w->view_offset_y = 0;
+    WorldPtr w = make_panel_world(BACKGROUND);
     w->ground_row = 145;
-    w->panel_scheme = 0;
-    w->panel_date_format = 0;
-    w->forced_date_format = 0;
-    w->use_24_hour = 1;
     w->total_time = time;
     return w;
 }
-
-uint32_t pixel(const World* w, int x, int y) { return w->pixels[(size_t)y * 320 + (size_t)x]; }
 
 }  // namespace
 
@@ -44,42 +37,42 @@ TEST(Blimp, envelope_rim_fill_bands_and_gondola_reach_their_extreme_rows_and_col
     const int cx = 160, cy = 66;
 
     // Outline: a single pixel on its top row, 137 columns on the centre row.
-    EXPECT_EQ(pixel(w.get(), cx, 29), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx, 30), OUTLINE);
-    EXPECT_EQ(pixel(w.get(), cx - 1, 30), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx + 1, 30), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx + 68, cy), OUTLINE);
-    EXPECT_EQ(pixel(w.get(), cx + 69, cy), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx + 67, cy), MIDDLE);
+    EXPECT_EQ(panel_pixel(w.get(), cx, 29), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx, 30), OUTLINE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 1, 30), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 1, 30), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 68, cy), OUTLINE);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 69, cy), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 67, cy), MIDDLE);
     // The fill's bottom row is one pixel of underside inside the rim.
-    EXPECT_EQ(pixel(w.get(), cx, 101), UNDERSIDE);
-    EXPECT_EQ(pixel(w.get(), cx - 1, 101), OUTLINE);
-    EXPECT_EQ(pixel(w.get(), cx, 31), CROWN);
+    EXPECT_EQ(panel_pixel(w.get(), cx, 101), UNDERSIDE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 1, 101), OUTLINE);
+    EXPECT_EQ(panel_pixel(w.get(), cx, 31), CROWN);
     // Colour bands, beside the panel.
-    EXPECT_EQ(pixel(w.get(), cx - 50, 46), CROWN);
-    EXPECT_EQ(pixel(w.get(), cx - 50, 47), MIDDLE);
-    EXPECT_EQ(pixel(w.get(), cx - 50, 81), MIDDLE);
-    EXPECT_EQ(pixel(w.get(), cx - 50, 82), UNDERSIDE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 50, 46), CROWN);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 50, 47), MIDDLE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 50, 81), MIDDLE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 50, 82), UNDERSIDE);
     // The panel sits centred on the envelope.
-    EXPECT_EQ(pixel(w.get(), cx - 44, cy - 17), 0x0A0F1Eu);
-    EXPECT_EQ(pixel(w.get(), cx + 44, cy + 17), 0x0A0F1Eu);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 44, cy - 17), 0x0A0F1Eu);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 44, cy + 17), 0x0A0F1Eu);
 
     // Fins at the left tip (fill's tip at column 93).
-    EXPECT_EQ(pixel(w.get(), 92, cy - 17 - 3), 0xC0392Bu);
-    EXPECT_EQ(pixel(w.get(), 89, cy - 17 - 6), 0xC0392Bu);
-    EXPECT_EQ(pixel(w.get(), 96, cy + 17 + 4), 0xA52E22u);
-    EXPECT_EQ(pixel(w.get(), 89, cy + 17 + 7), 0xA52E22u);
-    EXPECT_EQ(pixel(w.get(), 88, cy + 17 + 7), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), 92, cy - 17 - 3), 0xC0392Bu);
+    EXPECT_EQ(panel_pixel(w.get(), 89, cy - 17 - 6), 0xC0392Bu);
+    EXPECT_EQ(panel_pixel(w.get(), 96, cy + 17 + 4), 0xA52E22u);
+    EXPECT_EQ(panel_pixel(w.get(), 89, cy + 17 + 7), 0xA52E22u);
+    EXPECT_EQ(panel_pixel(w.get(), 88, cy + 17 + 7), BACKGROUND);
 
     // Gondola rows 102..107 over columns 152..169, struts reaching into the fill.
-    EXPECT_EQ(pixel(w.get(), cx - 8, 102), 0xA9B6D0u);
-    EXPECT_EQ(pixel(w.get(), cx + 9, 107), 0x6B7A99u);
-    EXPECT_EQ(pixel(w.get(), cx + 10, 107), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx - 8, 108), BACKGROUND);
-    EXPECT_EQ(pixel(w.get(), cx - 6, 104), 0x9FE8FFu);
-    EXPECT_EQ(pixel(w.get(), cx + 7, 105), 0x9FE8FFu);
-    EXPECT_EQ(pixel(w.get(), cx + 5, 100), OUTLINE);
-    EXPECT_EQ(pixel(w.get(), cx - 5, 99), UNDERSIDE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 8, 102), 0xA9B6D0u);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 9, 107), 0x6B7A99u);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 10, 107), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 8, 108), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 6, 104), 0x9FE8FFu);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 7, 105), 0x9FE8FFu);
+    EXPECT_EQ(panel_pixel(w.get(), cx + 5, 100), OUTLINE);
+    EXPECT_EQ(panel_pixel(w.get(), cx - 5, 99), UNDERSIDE);
 }
 
 TEST(Blimp, propeller_blade_is_seven_and_five_pixels_in_turn) {
@@ -96,10 +89,10 @@ TEST(Blimp, propeller_blade_is_seven_and_five_pixels_in_turn) {
         slot.screen_x = 160;
         draw_blimp(w.get(), &slot, PANEL_CLOCK, 3, 89, 35);
         const int column = 160 - 67 - 6;
-        EXPECT_EQ(pixel(w.get(), column, c.top - 1), BACKGROUND) << c.time;
-        EXPECT_EQ(pixel(w.get(), column, c.top), PROPELLER) << c.time;
-        EXPECT_EQ(pixel(w.get(), column, c.bottom), PROPELLER) << c.time;
-        EXPECT_EQ(pixel(w.get(), column, c.bottom + 1), BACKGROUND) << c.time;
+        EXPECT_EQ(panel_pixel(w.get(), column, c.top - 1), BACKGROUND) << c.time;
+        EXPECT_EQ(panel_pixel(w.get(), column, c.top), PROPELLER) << c.time;
+        EXPECT_EQ(panel_pixel(w.get(), column, c.bottom), PROPELLER) << c.time;
+        EXPECT_EQ(panel_pixel(w.get(), column, c.bottom + 1), BACKGROUND) << c.time;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "panel_world.h"
 #include "art/panel_art.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
@@ -16,25 +17,17 @@ namespace {
 const uint32_t BACKGROUND = 0x123456;
 
 WorldPtr make_carrier_world() {
-    WorldPtr w(world_create(320, 192, 42));
-    for (int i = 0; i < 320 * 192; ++i) w->pixels[i] = BACKGROUND;
+    WorldPtr w = make_panel_world(BACKGROUND);
     w->lake_active = 0;
     w->road_active = 0;
     w->hills_active = 0;
     w->holiday_mode = HOLIDAY_NONE;
-    w->view_offset_y = 0;
-    w->panel_scheme = 0;
-    w->panel_date_format = 0;
-    w->forced_date_format = 0;
-    w->use_24_hour = 1;
     w->clock_hour = 9;
     w->clock_minute = 5;
     w->clock_second = 0;
     w->total_time = 12.25;
     return w;
 }
-
-uint32_t pixel(const World* w, int x, int y) { return w->pixels[(size_t)y * 320 + (size_t)x]; }
 
 }  // namespace
 
@@ -53,23 +46,23 @@ TEST(Signpost, stands_on_the_ground_with_its_board_round_the_panel) {
     draw_signpost(w.get(), &slot, PANEL_CLOCK, 3, W, H);
 
     const int px = 160 - 44;
-    EXPECT_EQ(pixel(w.get(), px, 87), BACKGROUND);          // above the board
-    EXPECT_EQ(pixel(w.get(), px - 2, 88), 0xB27A43u);       // board's top edge
-    EXPECT_EQ(pixel(w.get(), px - 2, 89), 0x7A4A24u);       // board
-    EXPECT_EQ(pixel(w.get(), px, 90), 0x0A0F1Eu);           // panel's top-left
-    EXPECT_EQ(pixel(w.get(), px + 88, 124), 0x0A0F1Eu);     // panel's bottom-right
-    EXPECT_EQ(pixel(w.get(), px + 10, 125), 0x7A4A24u);     // board below the panel
-    EXPECT_EQ(pixel(w.get(), px + W + 1, 126), 0x4F2F18u);  // dark bottom row
+    EXPECT_EQ(panel_pixel(w.get(), px, 87), BACKGROUND);          // above the board
+    EXPECT_EQ(panel_pixel(w.get(), px - 2, 88), 0xB27A43u);       // board's top edge
+    EXPECT_EQ(panel_pixel(w.get(), px - 2, 89), 0x7A4A24u);       // board
+    EXPECT_EQ(panel_pixel(w.get(), px, 90), 0x0A0F1Eu);           // panel's top-left
+    EXPECT_EQ(panel_pixel(w.get(), px + 88, 124), 0x0A0F1Eu);     // panel's bottom-right
+    EXPECT_EQ(panel_pixel(w.get(), px + 10, 125), 0x7A4A24u);     // board below the panel
+    EXPECT_EQ(panel_pixel(w.get(), px + W + 1, 126), 0x4F2F18u);  // dark bottom row
     // Posts show on rows 127 to 144: highlight column, then two post columns.
     const int left = px + W / 5, right = px + W - W / 5 - 3;
     for (int row = 127; row <= 144; ++row) {
-        EXPECT_EQ(pixel(w.get(), left, row), 0x8A5A2Bu) << row;
-        EXPECT_EQ(pixel(w.get(), left + 2, row), 0x6B3E1Fu) << row;
-        EXPECT_EQ(pixel(w.get(), right, row), 0x8A5A2Bu) << row;
-        EXPECT_EQ(pixel(w.get(), right + 2, row), 0x6B3E1Fu) << row;
-        EXPECT_EQ(pixel(w.get(), left + 3, row), BACKGROUND) << row;
+        EXPECT_EQ(panel_pixel(w.get(), left, row), 0x8A5A2Bu) << row;
+        EXPECT_EQ(panel_pixel(w.get(), left + 2, row), 0x6B3E1Fu) << row;
+        EXPECT_EQ(panel_pixel(w.get(), right, row), 0x8A5A2Bu) << row;
+        EXPECT_EQ(panel_pixel(w.get(), right + 2, row), 0x6B3E1Fu) << row;
+        EXPECT_EQ(panel_pixel(w.get(), left + 3, row), BACKGROUND) << row;
     }
-    EXPECT_EQ(pixel(w.get(), left, 145), BACKGROUND);
+    EXPECT_EQ(panel_pixel(w.get(), left, 145), BACKGROUND);
     EXPECT_EQ(read_panel_text(w.get(), px + 7, 97, 3, PANEL_CLOCK, panel_colour_schemes[0]), "09:05");
 }
 
@@ -84,23 +77,23 @@ TEST(Sleigh, hangs_its_panel_under_the_sleigh_with_reindeer_ahead) {
     draw_sleigh(w.get(), &slot, PANEL_CLOCK, 3, W, H);
     const int ys = 14;  // trunc(0.1 x 145)
     const int px = 100 - 44, py = ys + 30, r = 100 + 44;
-    EXPECT_EQ(pixel(w.get(), px, py), 0x0A0F1Eu);
+    EXPECT_EQ(panel_pixel(w.get(), px, py), 0x0A0F1Eu);
     EXPECT_EQ(read_panel_text(w.get(), px + 7, py + 7, 3, PANEL_CLOCK, panel_colour_schemes[0]), "09:05");
-    EXPECT_EQ(pixel(w.get(), px - 1, py - 2), 0x4A3A2Au);      // rope bar
-    EXPECT_EQ(pixel(w.get(), r - 15, ys + 13), 0xC42A2Au);     // sleigh body
-    EXPECT_EQ(pixel(w.get(), r - 20, ys + 20), 0xFFD23Fu);     // runner
-    EXPECT_EQ(pixel(w.get(), r - 11, ys + 2), 0xFFFFFFu);      // beard
+    EXPECT_EQ(panel_pixel(w.get(), px - 1, py - 2), 0x4A3A2Au);      // rope bar
+    EXPECT_EQ(panel_pixel(w.get(), r - 15, ys + 13), 0xC42A2Au);     // sleigh body
+    EXPECT_EQ(panel_pixel(w.get(), r - 20, ys + 20), 0xFFD23Fu);     // runner
+    EXPECT_EQ(panel_pixel(w.get(), r - 11, ys + 2), 0xFFFFFFu);      // beard
     // Leading reindeer (k = 3, odd, bob 0 at t = 0): its red nose, tinted by
     // its own glow at the low strength 22, and the glow beside it.
     const int a = r + 2 + 51, b = ys + 15 - 1;
-    EXPECT_EQ(pixel(w.get(), a + 11, b - 13), 0xFF2B2Bu);
-    EXPECT_EQ(pixel(w.get(), a + 6, b - 16), 0xD8C8A0u);  // antler stays unblended
-    const uint32_t glow = pixel(w.get(), a + 16, b - 12);
+    EXPECT_EQ(panel_pixel(w.get(), a + 11, b - 13), 0xFF2B2Bu);
+    EXPECT_EQ(panel_pixel(w.get(), a + 6, b - 16), 0xD8C8A0u);  // antler stays unblended
+    const uint32_t glow = panel_pixel(w.get(), a + 16, b - 12);
     EXPECT_NE(glow, BACKGROUND);
     EXPECT_GT((glow >> 16) & 0xFF, (BACKGROUND >> 16) & 0xFFu);
-    EXPECT_EQ(pixel(w.get(), a + 17, b - 12), BACKGROUND);     // the glow reaches 4 px
+    EXPECT_EQ(panel_pixel(w.get(), a + 17, b - 12), BACKGROUND);     // the glow reaches 4 px
     // The first sparkle at f = 0 is pure white, behind the sleigh.
-    EXPECT_EQ(pixel(w.get(), r - 28, ys + 18), 0xFFFFFFu);
+    EXPECT_EQ(panel_pixel(w.get(), r - 28, ys + 18), 0xFFFFFFu);
 }
 
 TEST(Sleigh, drawn_at_the_view_edges_is_clipped_pixel_by_pixel) {

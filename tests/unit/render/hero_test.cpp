@@ -134,7 +134,9 @@ TEST(HeroPass, flying_car_rolls_on_wheels_up_to_altitude_two_and_flies_on_jets_a
         // At t = 0 the bob is floor(sin 0 + 0.5) = 0, so the car sits on row Y either way.
         EXPECT_EQ(canvas.at(X - 8, Y - 4) == hub, !air);
         EXPECT_EQ(canvas.at(X + 7, Y - 4) == hub, !air);
-        if (!air) EXPECT_EQ(canvas.at(X - 10 + 4, Y - 6 + 2), 0xFFFFFFu);  // wheel dot at (4, 2)
+        if (!air) {
+            EXPECT_EQ(canvas.at(X - 10 + 4, Y - 6 + 2), 0xFFFFFFu);  // wheel dot at (4, 2)
+        }
         EXPECT_EQ(canvas.at(X - 10, Y - 3) == nozzle, air);
         EXPECT_EQ(count_colour(canvas, flame, Y) > 0, air);  // the headlight above shares the flame's yellow
         if (air) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "underground_soil.h"
 #include "art/underground_art.h"
 #include "render/ground.h"
 #include "render/primitive_canvas.h"
@@ -15,15 +16,6 @@ using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
 
 namespace {
-
-void set_soil(World* w) {
-    w->palette.soil = 0x7A5230;
-    w->palette.soil_dark = 0x5A3A22;
-    w->palette.soil_light = 0x9A7048;
-    w->palette.trunk = 0x6A4A2A;
-    w->palette.water = 0x3A78C8;
-    w->palette.water_light = 0x8AC8F0;
-}
 
 // A painter given a world and the camera column.
 using Painter = std::function<void(World*, int64_t)>;
@@ -41,7 +33,7 @@ const int BIG_OFFSET = 60;
 // Mismatches between a window whose top-left pixel is big pixel (left, top) and its crop.
 int window_mismatches(const Painter& paint, const Canvas& big, int left, int top, int width, int height) {
     Canvas small(width, height, BIG_OFFSET - top);
-    set_soil(small.get());
+    set_test_soil(small.get());
     small.world->total_time = big.world->total_time;
     paint(small.get(), BIG_CAMERA + left);
     int mismatches = 0;
@@ -57,7 +49,7 @@ int window_mismatches(const Painter& paint, const Canvas& big, int left, int top
 void expect_windows_match_the_whole(const Painter& paint, int64_t centre_column, int centre_row,
                                     const std::string& label) {
     Canvas big(BIG_W, BIG_H, BIG_OFFSET);
-    set_soil(big.get());
+    set_test_soil(big.get());
     big.world->total_time = 4.75;
     paint(big.get(), BIG_CAMERA);
     ASSERT_GT(big.count_changed(), 0) << label;

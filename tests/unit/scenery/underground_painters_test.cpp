@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "underground_soil.h"
 #include "art/underground_art.h"
 #include "render/colour.h"
 #include "render/primitive_canvas.h"
@@ -15,12 +16,6 @@ using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;
 
 namespace {
-
-void set_soil(World* w) {
-    w->palette.soil = 0x7A5230;
-    w->palette.soil_dark = 0x5A3A22;
-    w->palette.soil_light = 0x9A7048;
-}
 
 // The first cell hash whose draws satisfy `wanted`.
 uint32_t find_hash(const std::function<bool(uint32_t)>& wanted) {
@@ -73,7 +68,7 @@ TEST(BuriedItems, a_bone_is_a_shaft_with_two_knobbed_ends) {
     const uint32_t h = find_hash([](uint32_t v) { return kind_draw(v) > 0.968f; });
     Canvas canvas(40, 24);
     World* w = canvas.get();
-    set_soil(w);
+    set_test_soil(w);
     w->ground_row = -10;
     draw_buried_item(w, 1020, 20, h, 1000);  // column 20, row 10
     std::vector<std::string> picture;
@@ -100,7 +95,7 @@ TEST(BuriedItems, stone_darkens_down_to_depth_110_and_no_further) {
     const uint32_t h = find_hash([](uint32_t v) { return kind_draw(v) >= 0.92f && kind_draw(v) <= 0.968f; });
     auto gravel_at = [&](int32_t depth) {
         Canvas canvas(30, 20);
-        set_soil(canvas.get());
+        set_test_soil(canvas.get());
         canvas.world->ground_row = 8 - depth;  // always drawn around row 8
         draw_buried_item(canvas.get(), 15, depth, h, 0);
         return canvas.pixels;
@@ -114,8 +109,8 @@ TEST(BuriedItems, stone_darkens_down_to_depth_110_and_no_further) {
 TEST(Burrowers, a_mole_facing_left_is_the_exact_mirror_of_one_facing_right) {
     for (float t : {0.0f, 0.21f, 1.3f, 7.77f}) {
         Canvas right(100, 40), left(100, 40);
-        set_soil(right.get());
-        set_soil(left.get());
+        set_test_soil(right.get());
+        set_test_soil(left.get());
         draw_mole(right.get(), 50, 20, 1, 2.5f, t);
         draw_mole(left.get(), 50, 20, -1, 2.5f, t);
         expect_mirrored(right, left, 100, "mole at t=" + std::to_string(t));
@@ -125,8 +120,8 @@ TEST(Burrowers, a_mole_facing_left_is_the_exact_mirror_of_one_facing_right) {
 TEST(Burrowers, a_lying_worm_mirrors_with_its_facing_and_slides_while_an_upright_one_stays) {
     for (float t : {0.0f, 2.0f, 4.5f, 9.0f}) {
         Canvas right(100, 40), left(100, 40);
-        set_soil(right.get());
-        set_soil(left.get());
+        set_test_soil(right.get());
+        set_test_soil(left.get());
         draw_earthworm(right.get(), 50, 20, 1, 1.0f, 15, 0, t);
         draw_earthworm(left.get(), 50, 20, -1, 1.0f, 15, 0, t);
         expect_mirrored(right, left, 100, "worm at t=" + std::to_string(t));
@@ -136,8 +131,8 @@ TEST(Burrowers, a_lying_worm_mirrors_with_its_facing_and_slides_while_an_upright
     int lying_min = 100, lying_max = -1;
     for (float t = 0.0f; t < 18.0f; t += 0.5f) {
         Canvas lying(100, 60), upright(100, 60);
-        set_soil(lying.get());
-        set_soil(upright.get());
+        set_test_soil(lying.get());
+        set_test_soil(upright.get());
         draw_earthworm(lying.get(), 50, 20, 1, 0.0f, 11, 0, t);
         draw_earthworm(upright.get(), 50, 20, 1, 0.0f, 11, 1, t);
         for (int r = 0; r < 60; ++r)
@@ -164,8 +159,8 @@ TEST(Fossils, skulls_mirror_about_their_column_and_the_large_one_about_half_a_co
     const Case cases[] = {{FOSSIL_MEDIUM_SKULL, 100}, {FOSSIL_LARGE_SKULL, 99}};
     for (const Case& c : cases) {
         Canvas right(100, 50), left(100, 50);
-        set_soil(right.get());
-        set_soil(left.get());
+        set_test_soil(right.get());
+        set_test_soil(left.get());
         FossilSite site = {};
         site.kind = c.kind;
         site.left = 1050 - fossil_widths[c.kind] - 2;
@@ -191,7 +186,7 @@ TEST(Fossils, skulls_mirror_about_their_column_and_the_large_one_about_half_a_co
 TEST(Fossils, the_nest_holds_five_eggs_and_the_fourth_is_cracked) {
     Canvas canvas(80, 50);
     World* w = canvas.get();
-    set_soil(w);
+    set_test_soil(w);
     FossilSite site = {};
     site.kind = FOSSIL_EGG_NEST;
     site.left = 40 - 22;
@@ -222,7 +217,7 @@ TEST(Fossils, the_horned_skulls_frill_lies_on_a_different_arc_for_each_facing) {
     const uint32_t highlight = 0xF4EACB;
     for (const Case& c : cases) {
         Canvas canvas(120, 70);
-        set_soil(canvas.get());
+        set_test_soil(canvas.get());
         FossilSite site = {};
         site.kind = FOSSIL_HORNED_SKULL;
         site.left = 1060 - fossil_widths[FOSSIL_HORNED_SKULL] - 2;
@@ -252,7 +247,7 @@ TEST(BuriedItems, a_geode_is_violet_down_to_depth_23_and_takes_its_drawn_crystal
     const Case cases[] = {{12, 0xB58CFFu}, {23, 0xB58CFFu}, {24, drawn}, {90, drawn}};
     for (const Case& c : cases) {
         Canvas canvas(40, 30);
-        set_soil(canvas.get());
+        set_test_soil(canvas.get());
         canvas.world->ground_row = 12 - c.depth;  // the geode's centre on row 12
         draw_buried_item(canvas.get(), 1020, c.depth, h, 1000);
         // The core is the innermost ellipse, one row below the centre.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "underground_soil.h"
 #include "art/underground_art.h"
 #include "render/colour.h"
 #include "render/primitive_canvas.h"
@@ -32,15 +33,6 @@ std::vector<uint32_t> underground_frame(World* world, double camera_x, int view_
 
 int count_drawn(const std::vector<uint32_t>& frame) {
     return (int)std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return p != BLANK; });
-}
-
-void set_soil(World* w) {
-    w->palette.soil = 0x7A5230;
-    w->palette.soil_dark = 0x5A3A22;
-    w->palette.soil_light = 0x9A7048;
-    w->palette.trunk = 0x6A4A2A;
-    w->palette.water = 0x3A78C8;
-    w->palette.water_light = 0x8AC8F0;
 }
 
 }  // namespace
@@ -129,7 +121,7 @@ TEST(Cave, its_end_columns_are_a_single_dark_pixel_on_the_mid_line) {
     while (hash_unit_salted(raw * HASH_KEY_MULTIPLIER, 0x3C592D95u) < 0.55f) ++raw;
     Canvas canvas(140, 60);
     World* w = canvas.get();
-    set_soil(w);
+    set_test_soil(w);
     const CaveSite cave = {1060, 30, 22, 11, 6, raw, 0};
     draw_cave(w, &cave, 1000);
     const uint32_t cave_dark = mix_rgb(w->palette.soil_dark, 0x0C0706, 0.45f);
@@ -147,7 +139,7 @@ TEST(Root, the_shortest_root_has_twelve_rows_the_last_three_in_the_tip_colour) {
     for (int t : {0, 12}) {
         Canvas canvas(40, 60);
         World* w = canvas.get();
-        set_soil(w);
+        set_test_soil(w);
         w->ground_row = 20;
         draw_root(w, 1020, t, h, 1000);
         const uint32_t root = mix_rgb(w->palette.trunk, w->palette.soil_light, 0.35f);
@@ -229,7 +221,7 @@ TEST(Cave, a_pool_lies_on_the_floor_and_no_stalagmite_rises_out_of_it) {
         ++pools;
         Canvas canvas(140, 60);
         World* w = canvas.get();
-        set_soil(w);
+        set_test_soil(w);
         w->total_time = 0.3;
         const int hw = 22 + (int)(raw % 15);
         const CaveSite cave = {1060, 30, hw, 11, 6, raw, 0};
@@ -290,7 +282,7 @@ TEST(Cave, the_drop_falls_sixty_times_the_square_of_its_phase) {
     const uint32_t drop = 0xBFE6FF;
     auto frame_at = [&](float t) {
         Canvas canvas(140, 60);
-        set_soil(canvas.get());
+        set_test_soil(canvas.get());
         canvas.world->total_time = (double)t;
         draw_cave(canvas.get(), &cave, 1000);
         return canvas;
