@@ -93,7 +93,10 @@ void resolve_display_options(void);
 int run_settings_dialog(HWND owner);
 // The window procedure of the settings window (class "LumbrelleCfg").
 LRESULT CALLBACK handle_settings_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-// Creates one control from 96-dpi coordinates, in the settings window's font.
+// The settings window's layout at `dpi` with each static text measured in
+// `font`, word-wrapped at its control's width on the screen.
+SettingsLayout measure_settings_layout(HFONT font, int dpi);
+// Creates one control at a rectangle in client pixels, in the settings window's font.
 HWND create_dialog_control(HWND parent, const wchar_t* class_name, const wchar_t* text, DWORD style,
                            int x, int y, int width, int height, int id);
 // The settings window while it is open (NULL otherwise); tests drive it through this.

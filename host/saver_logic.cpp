@@ -490,6 +490,38 @@ const SettingsControl settings_controls[SETTINGS_CONTROL_COUNT] = {
     {CONTROL_BUTTON, L"Cancel", 302, 262, 76, 26, CONTROL_ID_CANCEL},
 };
 
+SettingsLayout lay_out_settings_controls(int dpi, const int text_heights[SETTINGS_CONTROL_COUNT]) {
+    SettingsLayout layout;
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        const SettingsControl& control = settings_controls[i];
+        layout.controls[i] = SettingsControlRect{scale_for_dpi(control.x, dpi), scale_for_dpi(control.y, dpi),
+                                                 scale_for_dpi(control.width, dpi), scale_for_dpi(control.height, dpi)};
+    }
+    layout.client_width = scale_for_dpi(SETTINGS_CLIENT_WIDTH, dpi);
+    layout.client_height = scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi);
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        const SettingsControl& text = settings_controls[i];
+        if (text.kind != CONTROL_TEXT) {
+            continue;
+        }
+        const int extra = text_heights[i] - layout.controls[i].height;
+        if (extra <= 0) {
+            continue;
+        }
+        layout.controls[i].height += extra;
+        // "Below" is decided in the table, so a group box and the buttons
+        // inside it move together, and a control beside the text stays.
+        const int text_bottom = text.y + text.height;
+        for (int j = 0; j < SETTINGS_CONTROL_COUNT; ++j) {
+            if (settings_controls[j].y >= text_bottom) {
+                layout.controls[j].y += extra;
+            }
+        }
+        layout.client_height += extra;
+    }
+    return layout;
+}
+
 int mul_div_rounded(int a, int b, int c) {
     if (c == 0) {
         return -1;  // as MulDiv reports a division by zero

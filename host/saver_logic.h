@@ -239,6 +239,26 @@ struct SettingsControl {
 // The controls in creation order, which is also the tab order.
 extern const SettingsControl settings_controls[SETTINGS_CONTROL_COUNT];
 
+// One control's rectangle in the settings window's client area, in pixels.
+struct SettingsControlRect {
+    int x, y, width, height;
+};
+
+// Where the settings window puts its controls at one dpi.
+struct SettingsLayout {
+    SettingsControlRect controls[SETTINGS_CONTROL_COUNT];  // in the order of settings_controls
+    int client_width;
+    int client_height;
+};
+
+// The table scaled to `dpi`, with each static text given the height its
+// words need when the table gives it less. `text_heights` holds, for each
+// control, that height in pixels at `dpi`; only static texts' entries are
+// read, and 0 or less means unknown (the table's height). A text's extra
+// height moves every control whose top in the table is at or below that
+// text's bottom, and the client area's bottom, down by the same amount; a
+// text that fits keeps the table exactly.
+SettingsLayout lay_out_settings_controls(int dpi, const int text_heights[SETTINGS_CONTROL_COUNT]);
 // a × b / c rounded to the nearest whole number, halves away from zero (as MulDiv).
 int mul_div_rounded(int a, int b, int c);
 // A length at 96 dpi scaled to `dpi`.

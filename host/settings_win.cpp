@@ -74,18 +74,42 @@ static void store_settings(void) {
 
 HWND create_dialog_control(HWND parent, const wchar_t* class_name, const wchar_t* text, DWORD style, int x,
                            int y, int width, int height, int id) {
-    HWND control = CreateWindowExW(0, class_name, text, style | WS_CHILD | WS_VISIBLE, scale_for_dpi(x, dialog_dpi),
-                                   scale_for_dpi(y, dialog_dpi), scale_for_dpi(width, dialog_dpi),
-                                   scale_for_dpi(height, dialog_dpi), parent, (HMENU)(intptr_t)id,
-                                   module_instance, nullptr);
+    HWND control = CreateWindowExW(0, class_name, text, style | WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+                                   (HMENU)(intptr_t)id, module_instance, nullptr);
     if (control != nullptr && dialog_font != nullptr) {
         SendMessageW(control, WM_SETFONT, (WPARAM)dialog_font, TRUE);
     }
     return control;
 }
 
-static void create_settings_controls(HWND window) {
-    for (const SettingsControl& control : settings_controls) {
+SettingsLayout measure_settings_layout(HFONT font, int dpi) {
+    // 0 where a text could not be measured: it keeps the table's height.
+    int text_heights[SETTINGS_CONTROL_COUNT] = {};
+    HDC screen = GetDC(nullptr);
+    if (screen != nullptr) {
+        HGDIOBJ old_font = font != nullptr ? SelectObject(screen, font) : nullptr;
+        for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+            const SettingsControl& control = settings_controls[i];
+            if (control.kind != CONTROL_TEXT) {
+                continue;
+            }
+            // Wrapped as the static control wraps it, at its width on the screen.
+            RECT rect = {0, 0, scale_for_dpi(control.width, dpi), 0};
+            if (DrawTextW(screen, control.text, -1, &rect, DT_CALCRECT | DT_WORDBREAK) != 0) {
+                text_heights[i] = rect.bottom - rect.top;
+            }
+        }
+        if (old_font != nullptr) {
+            SelectObject(screen, old_font);
+        }
+        ReleaseDC(nullptr, screen);
+    }
+    return lay_out_settings_controls(dpi, text_heights);
+}
+
+static void create_settings_controls(HWND window, const SettingsLayout* layout) {
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        const SettingsControl& control = settings_controls[i];
         const wchar_t* class_name = L"BUTTON";
         DWORD style = 0;
         switch (control.kind) {
@@ -97,8 +121,9 @@ static void create_settings_controls(HWND window) {
         case CONTROL_DEFAULT_BUTTON: style = BS_DEFPUSHBUTTON | WS_TABSTOP; break;
         case CONTROL_BUTTON: style = BS_PUSHBUTTON | WS_TABSTOP; break;
         }
-        create_dialog_control(window, class_name, control.text, style, control.x, control.y, control.width,
-                              control.height, control.id);
+        const SettingsControlRect& rect = layout->controls[i];
+        create_dialog_control(window, class_name, control.text, style, rect.x, rect.y, rect.width, rect.height,
+                              control.id);
     }
 }
 
@@ -169,9 +194,9 @@ int run_settings_dialog(HWND owner) {
     window_class.lpszClassName = SETTINGS_CLASS_NAME;
     RegisterClassW(&window_class);  // already registered by an earlier window is fine
 
+    const SettingsLayout layout = measure_settings_layout(dialog_font, dialog_dpi);
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    RECT frame = {0, 0, scale_for_dpi(SETTINGS_CLIENT_WIDTH, dialog_dpi),
-                  scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dialog_dpi)};
+    RECT frame = {0, 0, layout.client_width, layout.client_height};
     AdjustWindowRect(&frame, style, FALSE);
     const int w = frame.right - frame.left;
     const int h = frame.bottom - frame.top;
@@ -189,7 +214,7 @@ int run_settings_dialog(HWND owner) {
         return 0;
     }
     settings_window = window;
-    create_settings_controls(window);
+    create_settings_controls(window, &layout);
     CheckDlgButton(window, CONTROL_ID_WEATHER, settings.weather != 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckRadioButton(window, CONTROL_ID_UNITS_FIRST, CONTROL_ID_UNITS_FIRST + 2, CONTROL_ID_UNITS_FIRST + settings.units);
     CheckRadioButton(window, CONTROL_ID_CLOCK_FIRST, CONTROL_ID_CLOCK_FIRST + 2, CONTROL_ID_CLOCK_FIRST + settings.clock);

@@ -8,6 +8,7 @@ source "$_e2e_here/../../scripts/lib.sh"
 
 SAVER="$LUMBRELLE_BUILD/win/host/Lumbrelle.scr"
 PREVIEW_PARENT="$LUMBRELLE_BUILD/win/host/lumbrelle_preview_parent.exe"
+CONTROL_RECT="$LUMBRELLE_BUILD/win/host/lumbrelle_control_rect.exe"
 E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/lumbrelle-e2e.XXXXXX")"
 _e2e_pids=()
 

@@ -3,6 +3,7 @@
 # "Units" and "Clock" to the registry.
 source "$(dirname "${BASH_SOURCE[0]}")/host_common.sh"
 e2e_setup
+[[ -f "$CONTROL_RECT" ]] || fail "$CONTROL_RECT is not built"
 
 KEY='HKCU\Software\Lumbrelle'
 TITLE='Lumbrelle - Settings'
@@ -13,16 +14,14 @@ value() {
     sed -n "s/^ *$1 *REG_DWORD *0x\\([0-9a-fA-F]*\\).*/\\1/p"
 }
 
-# click_button X Y : clicks a point given in client pixels at 96 dpi. The X
-# window holds the whole frame: equal borders left, right and bottom, and
-# the caption on top.
-click_button() {
-  local id geometry w h border top
-  id=$(xdotool search --onlyvisible --name "$TITLE" | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  border=$(( (WIDTH - 392) / 2 ))
-  top=$(( HEIGHT - 306 - border ))
-  xdotool mousemove $((X + border + $1)) $((Y + top + $2))
+# click_control ID : clicks the middle of the settings window's control with
+# that id, wherever the window's layout put it.
+click_control() {
+  local left top right bottom
+  wine "$CONTROL_RECT" "$TITLE" "$1" >"$E2E_TMP/control.txt" 2>/dev/null </dev/null ||
+    fail "the settings window has no control $1"
+  read -r left top right bottom < <(tr -d '\r' <"$E2E_TMP/control.txt")
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
   sleep 0.2
   xdotool click 1
 }
@@ -36,13 +35,13 @@ open_settings() {
 wine reg delete "$KEY" /f >/dev/null 2>&1 </dev/null
 
 open_settings
-click_button 340 275   # Cancel
+click_control 2     # Cancel
 e2e_wait_exit "$settings" 3000 || fail "Cancel did not close the settings window"
 [[ -z "$(value Weather)$(value Units)$(value Clock)" ]] || fail "Cancel wrote to the registry"
 echo "ok: Cancel writes nothing"
 
 open_settings
-click_button 256 275   # OK
+click_control 1     # OK
 e2e_wait_exit "$settings" 3000 || fail "OK did not close the settings window"
 echo "stored: Weather=$(value Weather) Units=$(value Units) Clock=$(value Clock)"
 [[ "$(value Weather)" == 1 && "$(value Units)" == 0 && "$(value Clock)" == 0 ]] ||
@@ -54,9 +53,9 @@ wine reg add "$KEY" /v Weather /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
 wine reg add "$KEY" /v Units /t REG_DWORD /d 2 /f >/dev/null 2>&1 </dev/null
 wine reg add "$KEY" /v Clock /t REG_DWORD /d 2 /f >/dev/null 2>&1 </dev/null
 open_settings
-click_button 40 62     # "Show the temperature": back on
-click_button 40 182    # Fahrenheit
-click_button 256 275   # OK
+click_control 101   # "Show the temperature": back on
+click_control 202   # Fahrenheit
+click_control 1     # OK
 e2e_wait_exit "$settings" 3000 || fail "OK did not close the settings window"
 echo "stored: Weather=$(value Weather) Units=$(value Units) Clock=$(value Clock)"
 [[ "$(value Weather)" == 1 && "$(value Units)" == 1 && "$(value Clock)" == 2 ]] ||

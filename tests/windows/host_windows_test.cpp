@@ -97,6 +97,21 @@ namespace {
 int timer_calls = 0;
 WPARAM button_to_press = IDOK;
 RECT seen_client = {};
+// The layout worked out for the open window's own font and the screen's dpi.
+SettingsLayout seen_layout = {};
+
+int screen_dpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = settings_dpi(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// Reads the layout for the font the settings window's controls really use.
+void read_settings_layout() {
+    HFONT font = (HFONT)SendMessageW(GetDlgItem(settings_window, CONTROL_ID_OK), WM_GETFONT, 0, 0);
+    seen_layout = measure_settings_layout(font, screen_dpi());
+}
 
 void CALLBACK press_settings_button(HWND, UINT, UINT_PTR timer, DWORD) {
     if (settings_window == nullptr) {
@@ -105,6 +120,7 @@ void CALLBACK press_settings_button(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     ++timer_calls;
     GetClientRect(settings_window, &seen_client);
+    read_settings_layout();
     SendMessageW(settings_window, WM_COMMAND, button_to_press, 0);
 }
 
@@ -151,14 +167,14 @@ TEST_F(HostRegistry, the_window_shows_the_stored_choices_and_keeps_them_on_ok) {
 }
 
 TEST_F(HostRegistry, the_client_area_is_the_layout_scaled_to_the_screen_dpi) {
-    HDC screen = GetDC(nullptr);
-    const int dpi = settings_dpi(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
+    const int dpi = screen_dpi();
     timer_calls = 0;
     run_dialog_pressing(IDCANCEL);
     ASSERT_EQ(timer_calls, 1);
     EXPECT_EQ(seen_client.right - seen_client.left, scale_for_dpi(SETTINGS_CLIENT_WIDTH, dpi));
-    EXPECT_EQ(seen_client.bottom - seen_client.top, scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi));
+    // Taller than the table only by what its texts need in the window's font.
+    EXPECT_EQ(seen_client.bottom - seen_client.top, seen_layout.client_height);
+    EXPECT_GE(seen_client.bottom - seen_client.top, scale_for_dpi(SETTINGS_CLIENT_HEIGHT, dpi));
 }
 
 namespace {
@@ -170,7 +186,20 @@ struct SeenControl {
     DWORD style;
     RECT rect;  // in the settings window's client coordinates
     int id;
+    int text_height;  // what its text needs in its own font, word-wrapped at its width
 };
+
+// The height `text` needs in `font`, word-wrapped at `width` pixels, as a
+// static text draws it.
+int wrapped_text_height(HFONT font, const wchar_t* text, int width) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old_font = SelectObject(screen, font);
+    RECT rect = {0, 0, width, 0};
+    DrawTextW(screen, text, -1, &rect, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(screen, old_font);
+    ReleaseDC(nullptr, screen);
+    return rect.bottom - rect.top;
+}
 
 SeenControl seen_controls[20];
 int seen_control_count = 0;
@@ -191,7 +220,10 @@ void CALLBACK read_settings_controls(HWND, UINT, UINT_PTR timer, DWORD) {
         GetWindowRect(child, &seen.rect);
         MapWindowPoints(nullptr, settings_window, reinterpret_cast<POINT*>(&seen.rect), 2);
         seen.id = GetDlgCtrlID(child);
+        seen.text_height = wrapped_text_height((HFONT)SendMessageW(child, WM_GETFONT, 0, 0), seen.text,
+                                               seen.rect.right - seen.rect.left);
     }
+    read_settings_layout();
     SendMessageW(settings_window, WM_COMMAND, IDCANCEL, 0);
 }
 
@@ -224,9 +256,7 @@ TEST_F(HostRegistry, the_window_makes_its_fourteen_controls_in_order_at_their_pl
         {L"button", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 218, 262, 76, 26, IDOK},
         {L"button", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 302, 262, 76, 26, IDCANCEL},
     };
-    HDC screen = GetDC(nullptr);
-    const int dpi = settings_dpi(GetDeviceCaps(screen, LOGPIXELSX));
-    ReleaseDC(nullptr, screen);
+    const int dpi = screen_dpi();
     seen_control_count = 0;
     SetTimer(nullptr, 0, 50, read_settings_controls);
     run_settings_dialog(nullptr);
@@ -241,10 +271,85 @@ TEST_F(HostRegistry, the_window_makes_its_fourteen_controls_in_order_at_their_pl
         EXPECT_STREQ(seen.text, e.text);
         EXPECT_EQ(seen.style & compared, e.style | WS_CHILD | WS_VISIBLE);
         EXPECT_EQ(seen.rect.left, MulDiv(e.x, dpi, 96));
-        EXPECT_EQ(seen.rect.top, MulDiv(e.y, dpi, 96));
         EXPECT_EQ(seen.rect.right - seen.rect.left, MulDiv(e.width, dpi, 96));
-        EXPECT_EQ(seen.rect.bottom - seen.rect.top, MulDiv(e.height, dpi, 96));
+        // Down from the table's place only as far as the texts above need,
+        // and taller only where a static text needs it.
+        EXPECT_EQ(seen.rect.top, seen_layout.controls[i].y);
+        EXPECT_GE(seen.rect.top, MulDiv(e.y, dpi, 96));
+        EXPECT_EQ(seen.rect.bottom - seen.rect.top, seen_layout.controls[i].height);
+        if (_wcsicmp(e.class_name, L"static") == 0) {
+            EXPECT_GE(seen.rect.bottom - seen.rect.top, MulDiv(e.height, dpi, 96));
+            EXPECT_LE(seen.text_height, seen.rect.bottom - seen.rect.top) << "a static text is cut off";
+        } else {
+            EXPECT_EQ(seen.rect.bottom - seen.rect.top, MulDiv(e.height, dpi, 96));
+        }
         EXPECT_EQ(seen.id, e.id);
+    }
+}
+
+namespace {
+
+// The system's message font, as the settings window takes it, with its
+// height multiplied by `height_factor`.
+HFONT create_message_font(int height_factor) {
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = 504;  // the record without the padded-border field
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 504, &metrics, 0)) {
+        return nullptr;
+    }
+    metrics.lfMessageFont.lfHeight *= height_factor;
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+bool rects_overlap(const SettingsControlRect& a, const SettingsControlRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool rect_contains(const SettingsControlRect& outer, const SettingsControlRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool is_radio(SettingsControlKind kind) {
+    return kind == CONTROL_RADIO_FIRST || kind == CONTROL_RADIO;
+}
+
+// A radio button may lie inside a group box; every other pair is apart.
+bool may_overlap(int a, int b) {
+    const SettingsControl& first = settings_controls[a];
+    const SettingsControl& second = settings_controls[b];
+    return (first.kind == CONTROL_GROUP_BOX && is_radio(second.kind)) ||
+           (second.kind == CONTROL_GROUP_BOX && is_radio(first.kind));
+}
+
+}  // namespace
+
+TEST(HostSettingsLayout, every_static_text_fits_and_no_controls_overlap_in_the_message_font_and_one_twice_as_tall) {
+    const int dpi = screen_dpi();
+    for (const int height_factor : {1, 2}) {
+        SCOPED_TRACE(height_factor == 1 ? "the message font" : "the message font twice as tall");
+        HFONT font = create_message_font(height_factor);
+        ASSERT_NE(font, nullptr);
+        const SettingsLayout layout = measure_settings_layout(font, dpi);
+        for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+            SCOPED_TRACE(i);
+            const SettingsControlRect& rect = layout.controls[i];
+            EXPECT_GE(rect.x, 0);
+            EXPECT_GE(rect.y, 0);
+            EXPECT_LE(rect.x + rect.width, layout.client_width);
+            EXPECT_LE(rect.y + rect.height, layout.client_height);
+            if (settings_controls[i].kind == CONTROL_TEXT) {
+                EXPECT_LE(wrapped_text_height(font, settings_controls[i].text, rect.width), rect.height);
+            }
+            for (int j = i + 1; j < SETTINGS_CONTROL_COUNT; ++j) {
+                const SettingsControlRect& other = layout.controls[j];
+                if (rects_overlap(rect, other)) {
+                    EXPECT_TRUE(may_overlap(i, j) && (rect_contains(rect, other) || rect_contains(other, rect)))
+                        << "control " << j << " overlaps it";
+                }
+            }
+        }
+        DeleteObject(font);
     }
 }
 

@@ -672,6 +672,76 @@ TEST(HostSettingsWindow, the_controls_stay_inside_the_client_area_with_ok_before
     EXPECT_EQ(settings_controls[ok_index].kind, CONTROL_DEFAULT_BUTTON);
 }
 
+TEST(HostSettingsWindow, a_text_taller_than_its_control_pushes_what_lies_below_it_and_the_client_area) {
+    // The static texts are controls 0 (the introduction, 32 high at 96 dpi),
+    // 2 (the note under the check box, 48) and 11 (the line under the group
+    // boxes, 18); `shift` is how far each control moves down.
+    struct Case {
+        const char* name;
+        int dpi;
+        int needed[3];  // what the three texts' words need, pixels at dpi
+        int shift[SETTINGS_CONTROL_COUNT];
+        int text_height[3];
+        int client_height;
+    };
+    const Case cases[] = {
+        {"texts that fit keep the table", 96, {26, 39, 13}, {0}, {32, 48, 18}, 306},
+        {"texts that fit exactly keep the table", 96, {32, 48, 18}, {0}, {32, 48, 18}, 306},
+        {"unknown heights keep the table", 96, {0, 0, 0}, {0}, {32, 48, 18}, 306},
+        {"the note pushes the group boxes with their buttons, the last text and OK and Cancel", 96, {26, 52, 13},
+         {0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {32, 52, 18}, 310},
+        {"the introduction pushes everything below it", 96, {40, 39, 13},
+         {0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, {40, 48, 18}, 314},
+        {"two tall texts add up below the second", 96, {40, 64, 13},
+         {0, 8, 8, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24, 24}, {40, 64, 18}, 330},
+        {"the last text pushes only OK and Cancel", 96, {26, 39, 36},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 18, 18}, {32, 48, 36}, 324},
+        {"texts that fit at 144 dpi keep the table one and a half times", 144, {39, 58, 20}, {0}, {48, 72, 27}, 459},
+        {"a tall note at 144 dpi pushes by its own pixels", 144, {39, 78, 20},
+         {0, 0, 0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, {48, 78, 27}, 465},
+    };
+    const int text_index[3] = {0, 2, 11};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int needed[SETTINGS_CONTROL_COUNT] = {};
+        for (int t = 0; t < 3; ++t) {
+            needed[text_index[t]] = c.needed[t];
+        }
+        const SettingsLayout layout = lay_out_settings_controls(c.dpi, needed);
+        EXPECT_EQ(layout.client_width, scale_for_dpi(SETTINGS_CLIENT_WIDTH, c.dpi));
+        EXPECT_EQ(layout.client_height, c.client_height);
+        for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+            SCOPED_TRACE(i);
+            const SettingsControl& table = settings_controls[i];
+            const SettingsControlRect& rect = layout.controls[i];
+            EXPECT_EQ(rect.x, scale_for_dpi(table.x, c.dpi));
+            EXPECT_EQ(rect.width, scale_for_dpi(table.width, c.dpi));
+            EXPECT_EQ(rect.y, scale_for_dpi(table.y, c.dpi) + c.shift[i]);
+            if (table.kind != CONTROL_TEXT) {
+                EXPECT_EQ(rect.height, scale_for_dpi(table.height, c.dpi));
+            }
+        }
+        for (int t = 0; t < 3; ++t) {
+            ASSERT_EQ(settings_controls[text_index[t]].kind, CONTROL_TEXT);
+            EXPECT_EQ(layout.controls[text_index[t]].height, c.text_height[t]) << "text " << text_index[t];
+        }
+    }
+}
+
+TEST(HostSettingsWindow, only_static_texts_grow_for_the_height_they_need) {
+    // A height given for a check box, a radio button or a button is no text's need.
+    int needed[SETTINGS_CONTROL_COUNT];
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        needed[i] = settings_controls[i].kind == CONTROL_TEXT ? 0 : 200;
+    }
+    const SettingsLayout layout = lay_out_settings_controls(96, needed);
+    EXPECT_EQ(layout.client_height, SETTINGS_CLIENT_HEIGHT);
+    for (int i = 0; i < SETTINGS_CONTROL_COUNT; ++i) {
+        EXPECT_EQ(layout.controls[i].y, settings_controls[i].y) << i;
+        EXPECT_EQ(layout.controls[i].height, settings_controls[i].height) << i;
+    }
+}
+
 TEST(HostSettingsWindow, the_window_is_centred_dividing_toward_zero) {
     EXPECT_EQ(centre_on_span(0, 1280, 400), 440);
     EXPECT_EQ(centre_on_span(0, 1280, 401), 439);
