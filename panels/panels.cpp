@@ -3,7 +3,9 @@
 // both on a grid of 230 px with hashes of their own.
 #include "panels/panels.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "art/carrier_art.h"
 #include "panels/carriers.h"
@@ -164,6 +166,11 @@ void draw_chamber_panels(World* world) {
 
 // --- under water ---------------------------------------------------------------
 
+// The glowing sea plant stands this far right of the board, its head 12 to 15
+// rows above the bed as it bobs, a disc of radius 6 around it.
+static const int SEA_PLANT_OFFSET = 7;
+static const int SEA_PLANT_HEAD_RADIUS = 6;
+
 static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, int w, int bed, float t) {
     // Pale speckles along the board's top edge.
     const uint32_t speckle_key = h * HASH_KEY_MULTIPLIER;
@@ -182,14 +189,35 @@ static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, i
         }
     }
     // A glowing sea plant to the right of the board.
-    const int xc = px + w + 7;
+    const int xc = px + w + SEA_PLANT_OFFSET;
     const int yc = bed - 13 + (int)floorf(1.5f * sinf(1.1f * t + choose_slot_phase(h, 1.0f)));
-    for (int dy = -6; dy <= 6; ++dy)
-        for (int dx = -6; dx <= 6; ++dx)
-            if (dx * dx + dy * dy < 36 && ((dx + dy) & 1) == 0) blend_pixel(world, xc + dx, yc + dy, 0x9FFFE8, 30);
+    const int r = SEA_PLANT_HEAD_RADIUS;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (dx * dx + dy * dy < r * r && ((dx + dy) & 1) == 0) blend_pixel(world, xc + dx, yc + dy, 0x9FFFE8, 30);
     fill_span(world, xc - 1, xc + 1, yc - 1, yc + 1, 0xCFFFF4);
     plot_pixel(world, xc, yc, 0xFFFFFF);
     fill_span(world, xc, xc, yc + 2, yc + 15, 0x2FA85A);
+}
+
+// Whether a board at world column `left` (its panel w x ht with the top-left
+// at row py) lies in the water with all that is drawn around it: the frame,
+// the weed strands and speckles up to 11 rows above it, and the sea plant's
+// head, taken at the lowest point of its bob (bed - 12) and at the highest
+// (bed - 15). The posts and the plant's stem may stand in the sand.
+static bool is_underwater_board_in_water(TerrainWalk* walk, int64_t left, int w, int py, int ht, int bed) {
+    const int64_t x0 = left - 2, x1 = left + w + 1;
+    const int64_t xc = left + w + SEA_PLANT_OFFSET;
+    const int r = SEA_PLANT_HEAD_RADIUS;
+    if (x0 < INT32_MIN || xc + r > INT32_MAX) return false;
+    if (!walk_box_in_lake_water(walk, (int)x0, (int)x1, py - 11, py + ht + 1)) return false;
+    for (int dx = -(r - 1); dx <= r - 1; ++dx) {
+        int reach = 0;  // the disc's deepest row offset in this column
+        while (dx * dx + (reach + 1) * (reach + 1) < r * r) ++reach;
+        if (!walk_box_in_lake_water(walk, (int)(xc + dx), (int)(xc + dx), bed - 15 - reach, bed - 12 + reach))
+            return false;
+    }
+    return true;
 }
 
 void draw_underwater_panels(World* world) {
@@ -197,6 +225,7 @@ void draw_underwater_panels(World* world) {
     const CellRange range = choose_cell_range(world);
     const float t = (float)world->total_time;
     const uint32_t key = hash_key(world->lake_seed, UNDERWATER_HASH_SALT);
+    TerrainWalk walk = start_terrain_walk(world);
     for (int64_t index = range.first; index <= range.last; ++index) {
         const int32_t n = (int32_t)index;
         const uint32_t h = chain_hash(key, n);
@@ -207,7 +236,7 @@ void draw_underwater_panels(World* world) {
         if (!(world->lake_start_x + UNDERWATER_SHORE_MARGIN <= centre_x &&
               centre_x <= world->lake_end_x - UNDERWATER_SHORE_MARGIN))
             continue;
-        const int depth = sample_lake_depth(world, narrow_column(centre));
+        const int depth = walk_lake_depth(&walk, narrow_column(centre));
         if (depth < UNDERWATER_MIN_DEPTH) continue;
 
         int w = 0, ht = 0;
@@ -216,6 +245,7 @@ void draw_underwater_panels(World* world) {
         const int bed = world->ground_row + depth;
         const int px = cx - w / 2;
         const int py = bed - 10 - ht;
+        if (!is_underwater_board_in_water(&walk, centre - w / 2, w, py, ht, bed)) continue;
 
         const int left_post = px + w / 5, right_post = px + w - w / 5 - 3;
         fill_span(world, left_post, left_post + 2, bed - 10, bed - 1, 0x4F5A3A);

@@ -25,23 +25,29 @@ static void fill_row_span(World* world, int64_t x0, int64_t x1, int64_t y, uint3
     for (int64_t x = x0; x <= x1; ++x) line[x] = rgb;
 }
 
+int ellipse_row_half_width(float rx, float ry, int dy) {
+    const int ex = radius_reach(rx), ey = radius_reach(ry);
+    if (ex < 0 || ey < 0 || dy < -ey || dy > ey) return -1;
+    if (!ellipse_contains(0, dy, rx, ry)) return -1;
+    // The test grows with |dx| and is the same for dx and -dx, so each row is
+    // one span: find its half-width by bisection instead of testing every pixel.
+    int inside = 0, outside = ex + 1;
+    while (outside - inside > 1) {
+        const int mid = (inside + outside) / 2;
+        if (ellipse_contains(mid, dy, rx, ry)) inside = mid;
+        else outside = mid;
+    }
+    return inside;
+}
+
 void fill_ellipse_rows(World* world, int cx, int cy, float rx, float ry, int dy_min, int dy_max, uint32_t rgb) {
     const int ex = radius_reach(rx), ey = radius_reach(ry);
     if (ex < 0 || ey < 0) return;
     if (dy_min < -ey) dy_min = -ey;
     if (dy_max > ey) dy_max = ey;
     for (int dy = dy_min; dy <= dy_max; ++dy) {
-        // The test grows with |dx| and is the same for dx and -dx, so each row
-        // is one span: find its half-width by bisection instead of testing
-        // every pixel.
-        if (!ellipse_contains(0, dy, rx, ry)) continue;
-        int inside = 0, outside = ex + 1;
-        while (outside - inside > 1) {
-            const int mid = (inside + outside) / 2;
-            if (ellipse_contains(mid, dy, rx, ry)) inside = mid;
-            else outside = mid;
-        }
-        fill_row_span(world, (int64_t)cx - inside, (int64_t)cx + inside, (int64_t)cy + dy, rgb);
+        const int half = ellipse_row_half_width(rx, ry, dy);
+        if (half >= 0) fill_row_span(world, (int64_t)cx - half, (int64_t)cx + half, (int64_t)cy + dy, rgb);
     }
 }
 

@@ -23,6 +23,9 @@ inline bool rotated_ellipse_contains(int k, int j, float ca, float sa, float rx,
     return u * u + v * v <= 1.0f;
 }
 
+// Half-width of row dy of the ellipse of radii rx, ry: the largest dx with
+// (dx, dy) inside, or -1 when the row holds no pixel.
+int ellipse_row_half_width(float rx, float ry, int dy);
 // Every pixel (cx + dx, cy + dy) inside the ellipse of radii rx, ry (either sign).
 void fill_ellipse(World* world, int cx, int cy, float rx, float ry, uint32_t rgb);
 // As fill_ellipse, only the rows cy + dy with dy_min <= dy <= dy_max.

@@ -1,5 +1,6 @@
 // The lake pass as a whole, the small props on its floor, the caustics of
 // clear water, and the rock that the larger floor features pile up.
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -36,7 +37,52 @@ void draw_rock(World* world, int x, int y, float rx, float ry, int clip_row) {
     fill_rotated_ellipse(world, x - 3, y - 2, 0.55f * rx, 0.5f * ry, 0.0f, 0x8A8FA2, clip_row);
 }
 
-static void draw_seaweed(World* world, int sx, int bed, uint32_t cell, float t) {
+// The water around a prop that grows up from the bed: for each column within
+// reach of the prop's root, the lowest row still in the water (the bed row),
+// found when a pixel first needs it. A grown prop keeps to the water, so near
+// a shore it never rises over the grass or reaches into the soil beside the lake.
+static const int GROWTH_REACH = 8;
+static const int32_t BED_ROW_UNKNOWN = INT32_MIN;
+struct WaterAround {
+    TerrainWalk* walk;
+    int64_t first_column;  // world column of bed_rows[0]
+    int left;              // its screen column
+    int surface;           // the water line; it and every row above are dry
+    int32_t bed_rows[2 * GROWTH_REACH + 1];
+};
+
+static WaterAround start_water_around(const World* world, TerrainWalk* walk, int32_t c0, int sx) {
+    WaterAround water;
+    water.walk = walk;
+    water.left = sx - GROWTH_REACH;
+    water.first_column = (int64_t)c0 + water.left;
+    water.surface = world->ground_row;
+    for (int32_t& row : water.bed_rows) row = BED_ROW_UNKNOWN;
+    return water;
+}
+
+static bool is_in_water(WaterAround* water, int x, int y) {
+    const int i = x - water->left;
+    if (i < 0 || i > 2 * GROWTH_REACH || y <= water->surface) return false;
+    if (water->bed_rows[i] == BED_ROW_UNKNOWN) {
+        const int64_t column = water->first_column + i;
+        water->bed_rows[i] =
+            column < INT32_MIN || column > INT32_MAX ? water->surface : walk_lake_bed_row(water->walk, (int)column);
+    }
+    return y <= water->bed_rows[i];
+}
+
+static void plot_in_water(World* world, WaterAround* water, int x, int y, uint32_t rgb) {
+    if (is_in_water(water, x, y)) plot_pixel(world, x, y, rgb);
+}
+
+// fill_span limited to the water, pixel by pixel.
+static void fill_span_in_water(World* world, WaterAround* water, int x0, int x1, int y0, int y1, uint32_t rgb) {
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) plot_in_water(world, water, x, y, rgb);
+}
+
+static void draw_seaweed(World* world, WaterAround* water, int sx, int bed, uint32_t cell, float t) {
     const int k = (int)(24.0f * cell_draw_hashed(cell, 4));
     const float phase = 6.28f * cell_draw_hashed(cell, 5);
     for (int i = 0; i <= k + 13; ++i) {
@@ -44,43 +90,48 @@ static void draw_seaweed(World* world, int sx, int bed, uint32_t cell, float t) 
         const int x = sx + (int)truncate_wide(floorf(sway + 0.5f));
         const int y = bed - i;
         const uint32_t stem = i % 5 < 2 ? 0x2FA85A : 0x1F8A48;
-        plot_pixel(world, x, y, stem);
-        plot_pixel(world, x + 1, y, stem);
-        if (i % 6 == 3) plot_pixel(world, x + 2 + (i & 1), y, 0x44C070);
-        else if (i % 6 == 0 && i > 0) plot_pixel(world, x - 1, y, 0x1A7A3E);
+        plot_in_water(world, water, x, y, stem);
+        plot_in_water(world, water, x + 1, y, stem);
+        if (i % 6 == 3) plot_in_water(world, water, x + 2 + (i & 1), y, 0x44C070);
+        else if (i % 6 == 0 && i > 0) plot_in_water(world, water, x - 1, y, 0x1A7A3E);
     }
 }
 
-static void draw_tube_coral(World* world, int sx, int bed, uint32_t cell, uint32_t colour) {
+static void draw_tube_coral(World* world, WaterAround* water, int sx, int bed, uint32_t cell,
+                            uint32_t colour) {
     for (int j = -1; j <= 1; ++j) {
         const int h = 7 + (int)(8.0f * cell_draw_hashed(cell, (uint32_t)(7 + j)));
         const int x = sx + 3 * j;
-        fill_span(world, x, x + 1, bed - h, bed - 1, colour);
-        plot_pixel(world, x, bed - h - 1, lighten(colour, 0.5f));
-        plot_pixel(world, x + 2, bed - h / 2, colour);
+        fill_span_in_water(world, water, x, x + 1, bed - h, bed - 1, colour);
+        plot_in_water(world, water, x, bed - h - 1, lighten(colour, 0.5f));
+        plot_in_water(world, water, x + 2, bed - h / 2, colour);
     }
-    fill_span(world, sx - 4, sx + 4, bed - 2, bed - 1, scale_rgb(colour, 0.75f));
+    fill_span_in_water(world, water, sx - 4, sx + 4, bed - 2, bed - 1, scale_rgb(colour, 0.75f));
 }
 
-static void draw_fan_coral(World* world, int sx, int bed, uint32_t colour) {
+static void draw_fan_coral(World* world, WaterAround* water, int sx, int bed, uint32_t colour) {
     const uint32_t stripe = scale_rgb(colour, 0.8f);
     for (int r = 0; r < 10; ++r) {
         const int half = r <= 7 ? 2 + r / 2 : (r == 8 ? 5 : 4);
         for (int dx = -half; dx <= half; ++dx)
-            plot_pixel(world, sx + dx, bed - 12 + r, (r + dx) % 3 == 0 ? stripe : colour);
+            plot_in_water(world, water, sx + dx, bed - 12 + r, (r + dx) % 3 == 0 ? stripe : colour);
     }
-    fill_span(world, sx, sx, bed - 3, bed - 1, scale_rgb(colour, 0.7f));
+    fill_span_in_water(world, water, sx, sx, bed - 3, bed - 1, scale_rgb(colour, 0.7f));
 }
 
-static void draw_mound_coral(World* world, int sx, int bed, uint32_t cell, uint32_t colour) {
-    // The dome reaches down to bed - 1 and no further.
-    fill_ellipse_rows(world, sx, bed - 3, 6.0f, 4.0f, -7, 2, colour);
+static void draw_mound_coral(World* world, WaterAround* water, int sx, int bed, uint32_t cell,
+                             uint32_t colour) {
+    // The dome of radii 6 and 4 around (sx, bed - 3), its rows reaching down to bed - 1 and no further.
+    for (int dy = -4; dy <= 2; ++dy) {
+        const int half = ellipse_row_half_width(6.0f, 4.0f, dy);
+        if (half >= 0) fill_span_in_water(world, water, sx - half, sx + half, bed - 3 + dy, bed - 3 + dy, colour);
+    }
     const uint32_t cell_value = cell * HASH_KEY_MULTIPLIER;
     const uint32_t dot = scale_rgb(colour, 0.65f);
     for (int m = 0; m < 9; ++m) {
         const uint32_t item = chain_hash(cell_value, m);
-        plot_pixel(world, sx - 4 + (int)(9.0f * cell_draw_hashed(item, 0)),
-                   bed - 6 + (int)(5.0f * cell_draw_hashed(item, 1)), dot);
+        plot_in_water(world, water, sx - 4 + (int)(9.0f * cell_draw_hashed(item, 0)),
+                      bed - 6 + (int)(5.0f * cell_draw_hashed(item, 1)), dot);
     }
 }
 
@@ -115,6 +166,7 @@ void draw_lake_floor_props(World* world) {
     const int32_t c0 = world_column(world->camera_x);
     const float t = (float)world->total_time;
     const uint32_t key = hash_key(world->lake_seed, PROP_SALT);
+    TerrainWalk walk = start_terrain_walk(world);
     const int64_t first = floor_div64((int64_t)c0 - 24, PROP_CELL);
     const int64_t last = floor_div64((int64_t)c0 + world->width + 24, PROP_CELL);
     for (int64_t n64 = first; n64 <= last; ++n64) {
@@ -124,17 +176,19 @@ void draw_lake_floor_props(World* world) {
         const int64_t x = PROP_CELL * n64 + (int64_t)(13.0f * cell_draw_hashed(cell, 1));
         if (!((double)x > world->lake_start_x + 14.0 && (double)x < world->lake_end_x - 14.0)) continue;
         if (x < INT32_MIN || x > INT32_MAX) continue;
-        const int depth = sample_lake_depth(world, (int)x);
+        const int depth = walk_lake_depth(&walk, (int)x);
         if (depth < 12) continue;
         const int sx = (int)(x - c0);
         const int bed = world->ground_row + depth;
         const float v = cell_draw_hashed(cell, 2);
         const uint32_t coral = coral_colours[(int)(5.0f * cell_draw_hashed(cell, 3)) % 5];
-        if (v < 0.36f) draw_seaweed(world, sx, bed, cell, t);
-        else if (v < 0.58f) draw_tube_coral(world, sx, bed, cell, coral);
-        else if (v < 0.70f) draw_fan_coral(world, sx, bed, coral);
-        else if (v < 0.80f) draw_mound_coral(world, sx, bed, cell, coral);
-        else if (v < 0.89f) draw_stone(world, sx, bed, cell);
+        if (v < 0.80f) {
+            WaterAround water = start_water_around(world, &walk, c0, sx);
+            if (v < 0.36f) draw_seaweed(world, &water, sx, bed, cell, t);
+            else if (v < 0.58f) draw_tube_coral(world, &water, sx, bed, cell, coral);
+            else if (v < 0.70f) draw_fan_coral(world, &water, sx, bed, coral);
+            else draw_mound_coral(world, &water, sx, bed, cell, coral);
+        } else if (v < 0.89f) draw_stone(world, sx, bed, cell);
         else if (v < 0.96f) draw_starfish(world, sx, bed, cell);
         else draw_floor_chest(world, sx, bed, n, t);
     }

@@ -87,14 +87,17 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
     }
 }
 
-static void draw_confetti(World* world, int count, float t, float W, float H) {
+// The pieces fall through the sky only: they wrap over the rows above the
+// ground row g, and a piece standing on end loses its pixel on row g.
+static void draw_confetti(World* world, int count, float t, float W, int g) {
+    const float G = (float)g;
     for (int i = 0; i < count; ++i) {
         const SkyItem item = sky_item(world, 0xC0FE, i);
-        const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * H, H));
+        const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * G, G));
         const int x = trunc_to_int(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
         // The sum is taken in single precision, where i + 6 t may round to the next whole number.
         if (truncate_wide((float)i + 6.0f * t) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
-        else fill_span(world, x, x, y, y + 1, confetti_colours[(i + 2) % 6]);
+        else fill_span(world, x, x, y, y + 1 < g ? y + 1 : g - 1, confetti_colours[(i + 2) % 6]);
     }
 }
 
@@ -251,13 +254,13 @@ void draw_holiday_sky_effects(World* world) {
             draw_sky_lanterns(world, t, W, H, (float)g);
             break;
         case HOLIDAY_NEW_YEAR:
-            draw_confetti(world, 60, t, W, H);
+            draw_confetti(world, 60, t, W, g);
             break;
         case HOLIDAY_NEW_YEARS_EVE: {
             const int s = seconds_to_midnight(world);
             float thick = 1.0f - (float)s / 21600.0f;
             thick = thick < 0.0f ? 0.0f : (thick > 1.0f ? 1.0f : thick);
-            draw_confetti(world, 14 + (int)(46.0f * thick), t, W, H);
+            draw_confetti(world, 14 + (int)(46.0f * thick), t, W, g);
             if (s <= 10) draw_countdown(world, s, t);
             break;
         }

@@ -59,6 +59,15 @@ static void emit_wake_drop(World* world, double x, float water_y, float vy) {
     add_particle(world, x, water_y, -6.0f * u - 8.0f, vy, 0.5f, PARTICLE_SPLASH, 0xFFFFFF);
 }
 
+// The submarine's bow is drawn this far ahead of the hero's column.
+static const double SUBMARINE_BOW_REACH = 19.0;
+
+// Whether the water is at least 1 px deep under the bow of a submarine at hero_x.
+static bool is_submarine_bow_over_water(const World* world, double hero_x) {
+    const int32_t bow = world_column(hero_x + SUBMARINE_BOW_REACH);
+    return is_box_in_lake_water(world, bow, bow, world->ground_row + 1, world->ground_row + 1);
+}
+
 void step_submarine(World* world, float dt) {
     if (!advance_clocks(world, dt, WATER_TIME_LIMIT)) return;
     const float w = (float)world->ground_row;
@@ -126,6 +135,8 @@ void step_submarine(World* world, float dt) {
             world->altitude = 0.0f;
             enter_phase(world, SUBMARINE_PHASE_SURFACE_RUN);
             emit_splash(world, x, 8);
+            // Surfacing near the shore with the bow already over ground ends the run at once.
+            if (!is_submarine_bow_over_water(world, x + (double)dt * world->hero_speed)) land_on_far_shore(world, w);
         }
         break;
     default:  // the surface run, and any phase past it
@@ -135,7 +146,10 @@ void step_submarine(World* world, float dt) {
             world->emit_timer = 0.07f;
             emit_wake_drop(world, x - 22.0, w, -6.0f);
         }
-        if (x >= world->lake_end_x - 14.0) land_on_far_shore(world, w);
+        // The run ends before the bow, drawn up to 19 px ahead of x, would
+        // pass over the rising shore once this step has moved the hero on.
+        if (x >= world->lake_end_x - 14.0 || !is_submarine_bow_over_water(world, x + (double)dt * world->hero_speed))
+            land_on_far_shore(world, w);
         break;
     }
 }

@@ -43,7 +43,7 @@ TerrainWalk start_terrain_walk(const World* world) {
     return w;
 }
 
-static int walk_lake_depth(TerrainWalk* walk, int world_x) {
+int walk_lake_depth(TerrainWalk* walk, int world_x) {
     const World* world = walk->world;
     if (!world->lake_active) return 0;
     const float x = (float)world_x;
@@ -62,11 +62,18 @@ int walk_terrain_height(TerrainWalk* walk, int world_x) {
     const World* world = walk->world;
     const float x = (float)world_x;
 
-    // Gentle noise hills of at most 12 px.
-    const float n = 0.65f * walk_noise(&walk->hills_low, x) + 0.35f * walk_noise(&walk->hills_high, x) - 0.32f;
-    int h = (int)(26.0f * n);
-    if (h < 0) h = 0;
-    if (h > 12) h = 12;
+    // Gentle noise hills of at most 12 px. Past a lake's shore fade the bed
+    // replaces them, so there they are not worked out at all.
+    int h = 0;
+    const float lake_start = (float)world->lake_start_x, lake_end = (float)world->lake_end_x;
+    if (!(world->lake_active && lake_start < x && x < lake_end &&
+          fminf(x - lake_start, lake_end - x) / LAKE_SHORE_FADE > 1.0f)) {
+        const float n =
+            0.65f * walk_noise(&walk->hills_low, x) + 0.35f * walk_noise(&walk->hills_high, x) - 0.32f;
+        h = (int)(26.0f * n);
+        if (h < 0) h = 0;
+        if (h > 12) h = 12;
+    }
 
     if (world->lake_active) {
         const float start = (float)world->lake_start_x;
@@ -118,6 +125,29 @@ int walk_terrain_height(TerrainWalk* walk, int world_x) {
 int sample_lake_depth(const World* world, int world_x) {
     TerrainWalk walk = start_terrain_walk(world);
     return walk_lake_depth(&walk, world_x);
+}
+
+int walk_lake_bed_row(TerrainWalk* walk, int world_x) {
+    const World* world = walk->world;
+    const int32_t g = world->ground_row;
+    const float x = (float)world_x;
+    if (!(world->lake_active && (float)world->lake_start_x < x && x < (float)world->lake_end_x)) return g;
+    // Inside a lake only the bed lowers the ground below the water line.
+    const int64_t bed = (int64_t)g - walk_terrain_height(walk, world_x);
+    return bed > g ? (int)bed : g;
+}
+
+bool walk_box_in_lake_water(TerrainWalk* walk, int x0, int x1, int y0, int y1) {
+    if (x1 < x0 || y1 < y0) return true;
+    if (y0 <= walk->world->ground_row) return false;
+    for (int64_t x = x0; x <= x1; ++x)
+        if (y1 > walk_lake_bed_row(walk, (int)x)) return false;
+    return true;
+}
+
+bool is_box_in_lake_water(const World* world, int x0, int x1, int y0, int y1) {
+    TerrainWalk walk = start_terrain_walk(world);
+    return walk_box_in_lake_water(&walk, x0, x1, y0, y1);
 }
 
 int sample_terrain_height(const World* world, int world_x) {

@@ -31,3 +31,18 @@ struct TerrainWalk {
 TerrainWalk start_terrain_walk(const World* world);
 // sample_terrain_height at any column, in any order, exactly.
 int walk_terrain_height(TerrainWalk* walk, int world_x);
+// sample_lake_depth at any column, in any order, exactly.
+int walk_lake_depth(TerrainWalk* walk, int world_x);
+
+// The lake's water at a column fills the rows below the water line
+// (ground_row, itself dry) down to its bed: the top row of the ground under
+// it, which counts as in the water. Inside a lake that row is ground_row +
+// sample_lake_depth, but for the 40 px at either end where the shore's ground
+// rises over the bed; where the lake has no depth no row is in the water.
+// The bed row of a column; the water line itself where there is no water.
+int walk_lake_bed_row(TerrainWalk* walk, int world_x);
+// Whether every pixel of columns x0..x1 and rows y0..y1 lies in the water
+// (an empty box does).
+bool is_box_in_lake_water(const World* world, int x0, int x1, int y0, int y1);
+// is_box_in_lake_water along a walk, for a caller that tests several boxes.
+bool walk_box_in_lake_water(TerrainWalk* walk, int x0, int x1, int y0, int y1);

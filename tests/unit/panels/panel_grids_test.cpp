@@ -134,7 +134,7 @@ TEST(ChamberPanels, hollow_crystals_timber_and_lanterns_sit_where_the_cell_hash_
 
 TEST(UnderwaterPanels, stand_ten_rows_above_beds_at_least_sixty_deep) {
     const uint32_t seed = 0x13579BDFu, lake_seed = 0x0BADC0DEu;
-    int shown = 0, too_shallow = 0;
+    int shown = 0, too_shallow = 0, on_slope = 0;
     for (int32_t n = 1; n <= 40; ++n) {
         if (!is_clock_cell(seed >> 7, n)) continue;
         const uint32_t h = chain_hash(hash_key(lake_seed, 0x05EA5160u), n);
@@ -154,7 +154,18 @@ TEST(UnderwaterPanels, stand_ten_rows_above_beds_at_least_sixty_deep) {
 
         const ClockPanel p = measure_clock(w.get(), 3);
         const int px = 160 - p.w / 2, py = bed - 10 - p.h;
-        if (depth < 60) {
+        // On a sloping bed a board whose frame (down to bed - 9) or whose sea
+        // plant's head (radius 6, down to bed - 7 at its lowest) would reach
+        // below the bed of its own column is left out.
+        auto bed_at = [&](int x) { return w->ground_row - sample_terrain_height(w.get(), centre - 160 + x); };
+        bool fits = true;
+        for (int x = px - 2; x <= px + p.w + 1; ++x) fits = fits && bed_at(x) >= bed - 9;
+        for (int dx = -5; dx <= 5; ++dx) {
+            const int reach = (int)std::sqrt(35.0 - dx * dx);
+            fits = fits && bed_at(px + p.w + 7 + dx) >= bed - 12 + reach;
+        }
+        if (depth >= 60 && !fits) ++on_slope;
+        if (depth < 60 || !fits) {
             ++too_shallow;
             // The neighbouring cells lie 190 columns away or more.
             for (int x = 100; x <= 220; ++x)
@@ -175,6 +186,7 @@ TEST(UnderwaterPanels, stand_ten_rows_above_beds_at_least_sixty_deep) {
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(too_shallow, 0);
+    EXPECT_GT(on_slope, 0);
 }
 
 TEST(Satellites, wings_struts_frame_and_dish_hang_off_the_panel_at_every_scale) {
@@ -231,4 +243,38 @@ TEST(Satellites, wings_struts_frame_and_dish_hang_off_the_panel_at_every_scale) 
         }
         EXPECT_EQ(checked, 2) << c.height;
     }
+}
+
+TEST(UnderwaterPanels, boards_and_sea_plants_stay_in_the_water) {
+    // Along whole lakes, shores included, every pixel of a board's frame and
+    // of the sea plant's bright core lies below the water line and no lower
+    // than the bed of its own column, the top of the ground there.
+    const uint32_t frame_colours[] = {0x5A6A48, 0x86A06A, 0x34402A, 0xCFFFF4};
+    int boards = 0;
+    for (uint32_t lake_seed = 1; lake_seed <= 30; ++lake_seed)
+        for (int camera = 0; camera < 1400; camera += 280) {
+            WorldPtr w = make_world(0x13579BDFu);
+            w->lake_active = 1;
+            w->lake_seed = lake_seed;
+            w->lake_start_x = 0.0;
+            w->lake_end_x = 1600.0;
+            w->lake_depth = 70.0f + 3.0f * (float)(lake_seed % 10);
+            w->camera_x = (double)camera;
+            w->total_time = 0.4 * lake_seed;
+            w->view_offset_y = -70;
+            draw_underwater_panels(w.get());
+            for (int y = 0; y < w->height; ++y)
+                for (int x = 0; x < w->width; ++x) {
+                    const uint32_t p = w->pixels[(size_t)y * w->width + x];
+                    if (std::find(std::begin(frame_colours), std::end(frame_colours), p) == std::end(frame_colours))
+                        continue;
+                    if (p == 0x34402Au) ++boards;
+                    const int row = y - w->view_offset_y;
+                    const int bed = w->ground_row - sample_terrain_height(w.get(), camera + x);
+                    ASSERT_TRUE(row > w->ground_row && row <= bed)
+                        << "lake " << lake_seed << " camera " << camera << " column " << x << " row " << row
+                        << " bed " << bed;
+                }
+        }
+    EXPECT_GT(boards, 0);
 }

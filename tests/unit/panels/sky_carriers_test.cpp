@@ -242,7 +242,7 @@ TEST(UnderwaterPanels, stand_on_deep_lake_floors_only) {
         w->lake_start_x = 0.0;
         w->lake_end_x = 2000.0;
         w->lake_depth = c.depth;
-        w->lake_seed = 99;
+        w->lake_seed = 101;  // its floor in view is level enough for a whole board
         w->view_offset_y = -60;
         draw_underwater_panels(w.get());
         EXPECT_EQ(count_colour(w.get(), 0x5A6A48) > 0, c.drawn) << c.lake_active << " " << c.depth;

@@ -327,3 +327,37 @@ TEST(LakeCaustics, match_the_plain_formula_pixel_for_pixel) {
             ASSERT_EQ(fast.pixels, plain.pixels) << kind << " at " << time;
         }
 }
+
+TEST(LakeFloorProps, what_grows_from_the_bed_stays_in_the_water) {
+    // Seaweed and corals rise from beds at least 12 px deep; near a shore
+    // the bed beside them rises, and nothing of them may show above the
+    // water line or below the bed of its own column, the top of the ground
+    // there. The colours below are the grown props' own (the chest's gold,
+    // shared with a coral, is left out).
+    std::vector<uint32_t> grown = {0x2FA85A, 0x1F8A48, 0x44C070, 0x1A7A3E};
+    for (uint32_t coral : {0xFF6FA3u, 0xFF8A4Au, 0xB58CFFu, 0xFFD23Fu, 0x4FE0C8u}) {
+        if (coral != 0xFFD23Fu) grown.push_back(coral);
+        for (uint32_t shade : {lighten(coral, 0.5f), scale_rgb(coral, 0.75f), scale_rgb(coral, 0.8f),
+                               scale_rgb(coral, 0.7f), scale_rgb(coral, 0.65f)})
+            grown.push_back(shade);
+    }
+    int seen = 0, near_shore = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        for (double camera : {960.0, 1300.0}) {  // the near shore, then the far one
+            Canvas canvas(400, 160);
+            set_lake(canvas.get(), LAKE_PLAIN, 1600.0, 40.0f, seed);
+            World* w = canvas.get();
+            w->camera_x = camera;
+            draw_lake_floor_props(w);
+            for_each_changed(canvas, [&](int x, int y) {
+                if (std::find(grown.begin(), grown.end(), canvas.at(x, y)) == grown.end()) return;
+                ++seen;
+                const int bed = GROUND - sample_terrain_height(w, (int)camera + x);
+                if (bed < GROUND + 30) ++near_shore;
+                ASSERT_TRUE(y > GROUND && y <= bed) << "seed " << seed << " column " << x << " row " << y << " bed " << bed;
+            });
+        }
+    }
+    EXPECT_GT(seen, 1000);
+    EXPECT_GT(near_shore, 50);
+}

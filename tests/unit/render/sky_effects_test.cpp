@@ -148,6 +148,24 @@ TEST(HolidaySkyEffects, valentine_hearts_and_new_year_confetti_fill_the_sky) {
     EXPECT_GT(day.count_changed(), evening.count_changed() * 2);
 }
 
+TEST(HolidaySkyEffects, confetti_falls_through_the_sky_only) {
+    // On both days the pieces wrap over the rows above the ground row and
+    // never touch it or the soil and caves below, from any view.
+    int drawn = 0;
+    for (int32_t holiday : {HOLIDAY_NEW_YEAR, HOLIDAY_NEW_YEARS_EVE})
+        for (int32_t view : {0, -40, 60})
+            for (int step = 0; step < 120; ++step) {
+                Canvas canvas = sky(holiday, 0.37 * step, view);
+                canvas.get()->clock_hour = 23;  // the Eve's thickest confetti
+                draw_holiday_sky_effects(canvas.get());
+                drawn += canvas.count_changed();
+                for (int y = 136; y < 180; ++y)
+                    for (int x = 0; x < 320; ++x)
+                        ASSERT_EQ(canvas.at(x, y), SENTINEL) << holiday << " at " << 0.37 * step << " s: " << x << "," << y;
+            }
+    EXPECT_GT(drawn, 10000);
+}
+
 TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_number_and_the_clock) {
     // At this clock 6 t is 2^24, where 1 + 6 t rounds back to 2^24 in single
     // precision: every piece, odd ones included, stands upright (1 x 2).
@@ -161,10 +179,13 @@ TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_n
         SCOPED_TRACE(i);
         const uint32_t q = chain_hash(key, i);
         const float u0 = cell_draw_hashed(q, 0), u1 = cell_draw_hashed(q, 1), u2 = cell_draw_hashed(q, 2);
-        const int y = (int)fmodf((12.0f + 14.0f * u1) * t + u2 * 180.0f, 180.0f);
+        // The pieces wrap over the 136 rows above the ground.
+        const int y = (int)fmodf((12.0f + 14.0f * u1) * t + u2 * 136.0f, 136.0f);
         const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + u0 * 320.0f);
         EXPECT_EQ(canvas.at(x, y), colours[(i + 2) % 6]);
-        EXPECT_EQ(canvas.at(x, y + 1), colours[(i + 2) % 6]);
+        if (y + 1 < 136) {
+            EXPECT_EQ(canvas.at(x, y + 1), colours[(i + 2) % 6]);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "world/hero.h"
 #include "world/lake_activities.h"
 #include "world/random.h"
+#include "world/terrain.h"
 #include "world/world.h"
 #include "support/world_ptr.h"
 
@@ -244,4 +245,44 @@ TEST(Submarine, the_dive_ends_half_a_pixel_above_a_quarter_of_the_height) {
         step_submarine(w.get(), 0.001f);
         EXPECT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_CRUISE) << c.height;
     }
+}
+
+TEST(Submarine, the_surface_run_ends_before_the_bow_reaches_the_shore) {
+    // The bow is drawn 19 px ahead of the hero: after every step of the run
+    // the water is still at least 1 px deep under it, over the ground. Seeds, lake depths and
+    // step lengths vary the slope of the far shore and where the rise ends.
+    int runs = 0;
+    for (uint32_t seed = 1; seed <= 24; ++seed)
+        for (double dt : {1.0 / 30.0, 0.1}) {
+            WorldPtr w = make_world(seed);
+            world_start_activity(w.get(), ACTIVITY_SUBMARINE);
+            if (seed % 3 == 0) w->lake_depth = 30.0f;
+            bool ran = false;
+            for (int i = 0; i < 4000 && w->activity == ACTIVITY_SUBMARINE; ++i) {
+                world_step(w.get(), dt);
+                if (w->activity != ACTIVITY_SUBMARINE || w->activity_phase != SUBMARINE_PHASE_SURFACE_RUN) continue;
+                ran = true;
+                // The water over the ground under the bow, in px.
+                const int bow_water = -sample_terrain_height(w.get(), world_column(w->hero_x + 19.0));
+                ASSERT_GE(bow_water, 1) << "seed " << seed << " dt " << dt << " at x " << w->hero_x
+                                        << ", lake ends at " << w->lake_end_x;
+            }
+            runs += ran;
+            EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK) << seed;
+        }
+    EXPECT_GT(runs, 24);
+}
+
+TEST(Submarine, a_rise_that_ends_with_the_bow_over_ground_goes_ashore_at_once) {
+    WorldPtr w = make_world(5);
+    world_start_activity(w.get(), ACTIVITY_SUBMARINE);
+    for (int i = 0; i < 4000 && w->activity_phase != SUBMARINE_PHASE_RISE; ++i) world_step(w.get(), 1.0 / 30.0);
+    ASSERT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_RISE);
+    // Shortly before the end of the lake, where the shore has risen: the
+    // hero surfaces with its bow over the grass and walks on at once.
+    w->hero_x = w->lake_end_x - 16.0;
+    w->altitude = -1.0f;
+    ASSERT_GE(sample_terrain_height(w.get(), world_column(w->hero_x + 19.0)), 0);
+    world_step(w.get(), 1.0 / 30.0);
+    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -188,6 +189,49 @@ TEST(Terrain, lake_with_piers_flattens_the_shores_and_digs_the_bed) {
     const int mid = sample_lake_depth(w.get(), 1200);
     EXPECT_GE(mid, 19);
     EXPECT_LE(mid, 32);
+}
+
+TEST(Terrain, a_box_is_in_the_lake_water_below_the_water_line_down_to_each_columns_bed) {
+    WorldPtr w = make_world(320, 180, 11);
+    w->lake_active = 1;
+    w->lake_start_x = 1000.5;
+    w->lake_end_x = 1400.25;
+    w->lake_depth = 30.0f;
+    w->lake_seed = 77;
+    const int g = w->ground_row;
+    // Far from the shores the bed lies sample_lake_depth below the water line.
+    const int bed = g + sample_lake_depth(w.get(), 1200);
+    ASSERT_EQ(bed, g - sample_terrain_height(w.get(), 1200));
+    int shallowest = 1000;  // the shallowest bed of columns 1180..1220
+    for (int x = 1180; x <= 1220; ++x) shallowest = std::min(shallowest, g + sample_lake_depth(w.get(), x));
+    struct Case {
+        const char* what;
+        int x0, x1, y0, y1;
+        bool in;
+    } cases[] = {
+        {"one pixel just below the water line", 1200, 1200, g + 1, g + 1, true},
+        {"the water line itself is dry", 1200, 1200, g, g + 1, false},
+        {"a column down to its bed row", 1200, 1200, g + 1, bed, true},
+        {"a row past the bed is in the sand", 1200, 1200, g + 1, bed + 1, false},
+        {"a wide box down to the shallowest bed under it", 1180, 1220, g + 1, shallowest, true},
+        {"a wide box one row deeper", 1180, 1220, g + 1, shallowest + 1, false},
+        {"a box reaching the shore", 990, 1010, g + 1, g + 1, false},
+        {"an empty box", 1200, 1199, g + 1, g + 1, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_box_in_lake_water(w.get(), c.x0, c.x1, c.y0, c.y1), c.in) << c.what;
+    // Near a shore the shore's ground rises over the bed: the water ends at
+    // the ground's top row there, not at the bed's depth.
+    int raised = 0;
+    for (int x = 1001; x < 1040; ++x) {
+        const int top = g - sample_terrain_height(w.get(), x), deep = g + sample_lake_depth(w.get(), x);
+        if (top >= deep || top <= g) continue;
+        ++raised;
+        EXPECT_TRUE(is_box_in_lake_water(w.get(), x, x, g + 1, top)) << x;
+        EXPECT_FALSE(is_box_in_lake_water(w.get(), x, x, g + 1, top + 1)) << x;
+    }
+    EXPECT_GT(raised, 0);
+    w->lake_active = 0;
+    EXPECT_FALSE(is_box_in_lake_water(w.get(), 1200, 1200, g + 1, g + 1)) << "no lake, no water";
 }
 
 TEST(Terrain, lake_without_piers_leaves_the_outside_ground_alone) {
