@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 
+#include "maths/truncate.h"
 #include "render/colour.h"
 #include "world/world.h"
 
@@ -55,24 +56,6 @@ inline void fill_span(World* world, int x0, int x1, int y0, int y1, uint32_t rgb
     const int64_t w = (int64_t)x1 - x0 + 1, h = (int64_t)y1 - y0 + 1;
     fill_rect(world, x0, y0, (int)(w > INT32_MAX ? INT32_MAX : w), (int)(h > INT32_MAX ? INT32_MAX : h), rgb);
 }
-
-// A time or distance term such as trunc(3 t) made an integer through int64, so
-// a clock that has run for years converts safely; NaN and values past the
-// int64 range give 0.
-inline int64_t truncate_wide(float v) {
-    if (!(v > -9.0e18f && v < 9.0e18f)) return 0;
-    return (int64_t)v;
-}
-inline int64_t truncate_wide(double v) {
-    if (!(v > -9.0e18 && v < 9.0e18)) return 0;
-    return (int64_t)v;
-}
-
-// floor(v) as an int through the safe 64-bit route: NaN gives 0. For the
-// small offsets of a sway or a bob.
-inline int floor_to_int(float v) { return (int)truncate_wide(floorf(v)); }
-// trunc(v) as an int, likewise.
-inline int trunc_to_int(float v) { return (int)truncate_wide(v); }
 
 // Whether offset (dx, dy) lies in a filled disc of radius r: dx^2 + dy^2 <= r^2 + r/2.
 inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r + r / 2; }
