@@ -150,6 +150,22 @@ void end_activity(World* world) {
     world->next_pause_timer = 5.0f + 7.0f * rng_draw(world);
 }
 
+void enter_phase(World* world, uint32_t phase) {
+    world->activity_phase = phase;
+    world->phase_time = 0.0f;
+}
+
+bool advance_activity_clocks(World* world, float dt, float time_limit) {
+    world->activity_time += dt;
+    world->phase_time += dt;
+    world->emit_timer -= dt;
+    if (world->activity_time > time_limit) {
+        end_activity(world);
+        return false;
+    }
+    return true;
+}
+
 static void step_walk(World* world, float dt) {
     bool standing = false;
     float target = 30.0f;

@@ -169,11 +169,6 @@ void start_span_activity(World* world, uint32_t activity) {
     }
 }
 
-static void enter_phase(World* world, uint32_t phase) {
-    world->activity_phase = phase;
-    world->phase_time = 0.0f;
-}
-
 void step_road_trip(World* world, float dt) {
     world->activity_time += dt;
     world->phase_time += dt;
