@@ -5,6 +5,7 @@
 #include "world/lake_activities.h"
 #include "world/particles.h"
 #include "world/random.h"
+#include "world/road_trip.h"
 #include "world/rocket_drill.h"
 #include "world/spans.h"
 #include "world/terrain.h"

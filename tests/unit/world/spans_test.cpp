@@ -6,6 +6,7 @@
 #include "art/vehicle_specs.h"
 #include "world/hero.h"
 #include "world/random.h"
+#include "world/road_trip.h"
 #include "world/spans.h"
 #include "world/world.h"
 #include "support/world_ptr.h"
