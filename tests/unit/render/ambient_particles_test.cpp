@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "render/ambient.h"
+#include "render/draw_scopes.h"
 #include "world/world.h"
 #include "support/world_fixtures.h"
 
@@ -76,6 +78,21 @@ TEST(AmbientParticles, a_huge_camera_and_time_stay_inside_the_buffer) {
     WorldPtr w = make_black_world(100);
     w->camera_x = 3.0e12;
     w->total_time = 9.0e7;
-    for (unsigned kind = AMBIENT_LEAVES; kind <= AMBIENT_SPARKLES; ++kind) draw_ambient_particles(w.get(), kind, 1.0f);
-    SUCCEED();
+    // The particles are drawn into the middle of a block three buffers long,
+    // so a write before or after the buffer lands in a guard and shows.
+    const uint32_t GUARD = 0xABCDEF;
+    const size_t n = (size_t)w->width * (size_t)w->height;
+    std::vector<uint32_t> block(3 * n, GUARD);
+    std::fill(block.begin() + n, block.begin() + 2 * n, 0u);
+    {
+        const ScopedDrawTarget middle(w.get(), block.data() + n, w->width, w->height);
+        for (unsigned kind = AMBIENT_LEAVES; kind <= AMBIENT_SPARKLES; ++kind)
+            draw_ambient_particles(w.get(), kind, 1.0f);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(block[i], GUARD) << "written " << n - i << " pixels before the buffer";
+        ASSERT_EQ(block[2 * n + i], GUARD) << "written " << i << " pixels after the buffer";
+    }
+    // They are drawn all the same, so the guards above had writes to catch.
+    EXPECT_GT(std::count_if(block.begin() + n, block.begin() + 2 * n, [](uint32_t p) { return p != 0; }), 0);
 }
