@@ -26,6 +26,12 @@ static const int STRING_MAX_POINTS = 160;
 enum { ROW_CACHE_WIDTH = 64, ROW_CACHE_REACH = 30 };
 
 // --- Inside-tests --------------------------------------------------------------
+// Each shape is written once, as a row: what depends on the row v alone is
+// worked out when the row is made, and inside(u) answers for one column of it.
+// The point test makes the row of its own v; the painter asks about every
+// pixel of a row at once, so it makes each row once for all its columns.
+// Columns whose distance from the centre already settles the answer skip the
+// trigonometry.
 
 // Hot-air envelope: round above, widest at z = 0.7, narrowing to 0.45 at the bottom.
 static float envelope_half_width(float z) {
@@ -56,84 +62,6 @@ static float rocket_half_width(float z) {
     return 0.28f;
 }
 
-int is_inside_balloon_shape(unsigned shape, float u, float v, float time) {
-    if (std::isnan(u) || std::isnan(v)) return 0;
-    const float z = (v + 1.0f) * 0.5f;
-    switch (shape) {
-    case BALLOON_SHAPE_STRIPED_ENVELOPE:
-    case BALLOON_SHAPE_CHEVRON_ENVELOPE:
-        return fabsf(u) <= envelope_half_width(z);
-    case BALLOON_SHAPE_POLKA_DOT:
-    case BALLOON_SHAPE_BANDED:
-        return fabsf(u) <= egg_half_width(z);
-    case BALLOON_SHAPE_HEART: {
-        const float x = 1.18f * u;
-        const float y = -1.18f * (v - 0.12f);
-        const float a = x * x + y * y - 1.0f;
-        return a * a * a - x * x * y * y * y <= 0.0f;
-    }
-    case BALLOON_SHAPE_STAR: {
-        const float rho = sqrtf(u * u + v * v);
-        if (rho < 0.001f) return 1;
-        const float theta = atan2f(u, -v);
-        const float f = fmodf(fabsf(theta) * 5.0f / 6.2831855f, 1.0f);
-        return rho <= 0.42f + 0.58f * 2.0f * fabsf(f - 0.5f);
-    }
-    case BALLOON_SHAPE_BEAR: {
-        const float head = u * u + (v + 0.1f) * (v + 0.1f) / 0.9f;
-        const float ear_x = fabsf(u) - 0.62f;
-        return head <= 0.64f || ear_x * ear_x + (v + 0.72f) * (v + 0.72f) <= 0.12f;
-    }
-    case BALLOON_SHAPE_CROWNED_FACE: {
-        const float fy = (v - 0.2f) / 0.8f;
-        if (u * u + fy * fy <= 1.0f) return 1;
-        if (fabsf(u) < 0.66f && v >= -0.64f && v < -0.36f) return 1;  // crown band
-        if (v >= -1.0f && v < -0.6f) {  // three crown points
-            const float k = (v + 1.0f) * 0.24f / 0.4f;
-            return fabsf(u + 0.46f) <= k || fabsf(u) <= k || fabsf(u - 0.46f) <= k;
-        }
-        return 0;
-    }
-    case BALLOON_SHAPE_CAT: {
-        const float dv = v - 0.22f;
-        if (u * u / 0.9025f + dv * dv / 0.5776f <= 1.0f) return 1;
-        return v >= -1.0f && v < -0.12f && fabsf(fabsf(u) - 0.6f) <= (v + 1.0f) * 0.3f / 0.88f;
-    }
-    case BALLOON_SHAPE_CRESCENT: {
-        const float bx = u - 0.46f, by = v + 0.16f;
-        return u * u + v * v <= 1.0f && bx * bx + by * by > 0.3844f;
-    }
-    case BALLOON_SHAPE_FLOWER: {
-        const float rho = sqrtf(u * u + v * v);
-        if (rho < 0.3f) return 1;
-        return rho <= 0.72f + 0.28f * cosf(6.0f * (atan2f(v, u) + 0.35f * time));
-    }
-    case BALLOON_SHAPE_ROCKET:
-        return fabsf(u) <= rocket_half_width(z);
-    case BALLOON_SHAPE_LANTERN:
-        return u * u * u * u + v * v * v * v <= 0.8f;
-    case BALLOON_SHAPE_PUMPKIN:
-    case BALLOON_SHAPE_JACK_O_LANTERN:
-        if (v < -0.62f) return v > -1.0f && fabsf(u) < 0.16f;  // stem
-        return u * u + (v + 0.1f) * (v + 0.1f) / 0.62f <= 1.0f;
-    case BALLOON_SHAPE_GHOST:
-        if (v <= 0.1f) {
-            const float k = (v - 0.1f) / 1.1f;
-            return u * u + k * k <= 1.0f;
-        }
-        // The hem waves.
-        return fabsf(u) <= 0.98f && v <= 0.7f + 0.28f * fabsf(sinf(5.5f * u + 2.4f * time));
-    default:
-        return u * u + v * v <= 1.0f;
-    }
-}
-
-// --- Inside-tests a row at a time -------------------------------------------------
-// The painter asks about every pixel of a row at once, so what depends on the
-// row alone is worked out once for all its columns, and columns whose distance
-// from the centre already settles the answer skip the trigonometry. Every case
-// answers exactly as is_inside_balloon_shape does.
-
 // The farthest reach of the star's points: its bound 0.42 + 0.58 x 2 |f - 0.5|
 // at |f - 0.5| = 0.5, summed in the same order, so no point reaches past it.
 static const float STAR_REACH = 0.42f + 0.58f * 2.0f * 0.5f;
@@ -147,6 +75,187 @@ static const float GHOST_HEM_REACH = 0.7f + 0.28f * 1.0f;
 // the bounds above hold.
 static const float BOUNDED_TURN = 1.0e9f;
 
+// The envelopes, the egg-shaped balloons and the rocket: a half-width per row.
+struct HalfWidthRow {
+    float half;
+    bool inside(float u) const { return fabsf(u) <= half; }
+};
+
+struct HeartRow {
+    float y, yy;
+    explicit HeartRow(float v) : y(-1.18f * (v - 0.12f)), yy(y * y) {}
+    bool inside(float u) const {
+        const float x = 1.18f * u;
+        const float a = x * x + yy - 1.0f;
+        return a * a * a - x * x * y * y * y <= 0.0f;
+    }
+};
+
+struct StarRow {
+    float v, vv;
+    explicit StarRow(float row_v) : v(row_v), vv(row_v * row_v) {}
+    bool inside(float u) const {
+        const float rho = sqrtf(u * u + vv);
+        if (rho <= 0.42f || rho > STAR_REACH) return rho <= 0.42f;
+        const float theta = atan2f(u, -v);
+        const float f = fmodf(fabsf(theta) * 5.0f / 6.2831855f, 1.0f);
+        return rho <= 0.42f + 0.58f * 2.0f * fabsf(f - 0.5f);
+    }
+};
+
+// A round head with two round ears.
+struct BearRow {
+    float head_v, ear_v;
+    explicit BearRow(float v) : head_v((v + 0.1f) * (v + 0.1f) / 0.9f), ear_v((v + 0.72f) * (v + 0.72f)) {}
+    bool inside(float u) const {
+        const float ear_x = fabsf(u) - 0.62f;
+        return u * u + head_v <= 0.64f || ear_x * ear_x + ear_v <= 0.12f;
+    }
+};
+
+// A round face under a crown: its band, and three points above it.
+struct CrownedFaceRow {
+    float fyy;
+    bool band, points;
+    float k;
+    explicit CrownedFaceRow(float v)
+        : band(v >= -0.64f && v < -0.36f), points(v >= -1.0f && v < -0.6f), k((v + 1.0f) * 0.24f / 0.4f) {
+        const float fy = (v - 0.2f) / 0.8f;
+        fyy = fy * fy;
+    }
+    bool inside(float u) const {
+        return u * u + fyy <= 1.0f || (band && fabsf(u) < 0.66f) ||
+               (points && (fabsf(u + 0.46f) <= k || fabsf(u) <= k || fabsf(u - 0.46f) <= k));
+    }
+};
+
+// An oval face with two pointed ears.
+struct CatRow {
+    float face_v;
+    bool ears;
+    float k;
+    explicit CatRow(float v)
+        : face_v((v - 0.22f) * (v - 0.22f) / 0.5776f), ears(v >= -1.0f && v < -0.12f), k((v + 1.0f) * 0.3f / 0.88f) {}
+    bool inside(float u) const { return u * u / 0.9025f + face_v <= 1.0f || (ears && fabsf(fabsf(u) - 0.6f) <= k); }
+};
+
+// A disc with a round bite taken out of its right side.
+struct CrescentRow {
+    float vv, bite_v;
+    explicit CrescentRow(float v) : vv(v * v), bite_v((v + 0.16f) * (v + 0.16f)) {}
+    bool inside(float u) const {
+        const float bx = u - 0.46f;
+        return u * u + vv <= 1.0f && bx * bx + bite_v > 0.3844f;
+    }
+};
+
+// Six petals round a disc, turning with time.
+struct FlowerRow {
+    float v, vv, turn;
+    bool bounded;
+    FlowerRow(float row_v, float time)
+        : v(row_v), vv(row_v * row_v), turn(0.35f * time), bounded(fabsf(turn) < BOUNDED_TURN) {}
+    bool inside(float u) const {
+        const float rho = sqrtf(u * u + vv);
+        if (rho < 0.3f) return true;
+        if (bounded && (rho <= FLOWER_INNER_REACH || rho > FLOWER_OUTER_REACH)) return rho <= FLOWER_INNER_REACH;
+        return rho <= 0.72f + 0.28f * cosf(6.0f * (atan2f(v, u) + turn));
+    }
+};
+
+struct LanternRow {
+    float v4;
+    explicit LanternRow(float v) : v4(v * v * v * v) {}
+    bool inside(float u) const { return u * u * u * u + v4 <= 0.8f; }
+};
+
+// The pumpkins' stem rows above the body.
+struct StemRow {
+    bool stem;
+    explicit StemRow(float v) : stem(v > -1.0f) {}
+    bool inside(float u) const { return stem && fabsf(u) < 0.16f; }
+};
+
+struct PumpkinBodyRow {
+    float body_v;
+    explicit PumpkinBodyRow(float v) : body_v((v + 0.1f) * (v + 0.1f) / 0.62f) {}
+    bool inside(float u) const { return u * u + body_v <= 1.0f; }
+};
+
+// The ghost's round head, down to v = 0.1.
+struct GhostHeadRow {
+    float kk;
+    explicit GhostHeadRow(float v) {
+        const float k = (v - 0.1f) / 1.1f;
+        kk = k * k;
+    }
+    bool inside(float u) const { return u * u + kk <= 1.0f; }
+};
+
+// Below the head the hem waves. Above the hem's lowest reach every column
+// under the sides is in; below its highest none is.
+struct GhostHemRow {
+    float v, wave;
+    bool all_in, all_out;
+    GhostHemRow(float row_v, float time) : v(row_v), wave(2.4f * time) {
+        const bool bounded = fabsf(wave) < BOUNDED_TURN;
+        all_in = bounded && v <= 0.7f;
+        all_out = bounded && v > GHOST_HEM_REACH;
+    }
+    bool inside(float u) const {
+        if (all_out || !(fabsf(u) <= 0.98f)) return false;
+        return all_in || v <= 0.7f + 0.28f * fabsf(sinf(5.5f * u + wave));
+    }
+};
+
+// The plain ball and every shape drawn round.
+struct RoundRow {
+    float vv;
+    explicit RoundRow(float v) : vv(v * v) {}
+    bool inside(float u) const { return u * u + vv <= 1.0f; }
+};
+
+// Makes the row v of a shape and hands it to use, returning what use returns.
+template <typename Use>
+static auto with_shape_row(unsigned shape, float v, float time, Use&& use) {
+    const float z = (v + 1.0f) * 0.5f;
+    switch (shape) {
+    case BALLOON_SHAPE_STRIPED_ENVELOPE:
+    case BALLOON_SHAPE_CHEVRON_ENVELOPE: return use(HalfWidthRow{envelope_half_width(z)});
+    case BALLOON_SHAPE_POLKA_DOT:
+    case BALLOON_SHAPE_BANDED: return use(HalfWidthRow{egg_half_width(z)});
+    case BALLOON_SHAPE_ROCKET: return use(HalfWidthRow{rocket_half_width(z)});
+    case BALLOON_SHAPE_HEART: return use(HeartRow(v));
+    case BALLOON_SHAPE_STAR: return use(StarRow(v));
+    case BALLOON_SHAPE_BEAR: return use(BearRow(v));
+    case BALLOON_SHAPE_CROWNED_FACE: return use(CrownedFaceRow(v));
+    case BALLOON_SHAPE_CAT: return use(CatRow(v));
+    case BALLOON_SHAPE_CRESCENT: return use(CrescentRow(v));
+    case BALLOON_SHAPE_FLOWER: return use(FlowerRow(v, time));
+    case BALLOON_SHAPE_LANTERN: return use(LanternRow(v));
+    case BALLOON_SHAPE_PUMPKIN:
+    case BALLOON_SHAPE_JACK_O_LANTERN:
+        if (v < -0.62f) return use(StemRow(v));
+        return use(PumpkinBodyRow(v));
+    case BALLOON_SHAPE_GHOST:
+        if (v <= 0.1f) return use(GhostHeadRow(v));
+        return use(GhostHemRow(v, time));
+    default: return use(RoundRow(v));
+    }
+}
+
+int is_inside_balloon_shape(unsigned shape, float u, float v, float time) {
+    if (std::isnan(u) || std::isnan(v)) return 0;
+    return with_shape_row(shape, v, time, [u](const auto& row) { return (int)row.inside(u); });
+}
+
+// The columns lo..hi of one row; its fields are copied in so that the writes
+// through out, which may alias anything, never force them to be read again.
+template <typename Row>
+static void fill_inside_row(const Row row, float inv_a, int lo, int hi, uint8_t* out) {
+    for (int c = lo; c <= hi; ++c) out[c - lo] = row.inside((float)c * inv_a);
+}
+
 void balloon_inside_row(unsigned shape, float v, float inv_a, float time, int lo, int hi, uint8_t* out) {
     if (hi < lo) return;
     if (!(fabsf(inv_a) <= 1.0f) || std::isnan(v)) {
@@ -154,163 +263,7 @@ void balloon_inside_row(unsigned shape, float v, float inv_a, float time, int lo
         for (int c = lo; c <= hi; ++c) out[c - lo] = (uint8_t)is_inside_balloon_shape(shape, (float)c * inv_a, v, time);
         return;
     }
-    const float z = (v + 1.0f) * 0.5f;
-    switch (shape) {
-    case BALLOON_SHAPE_STRIPED_ENVELOPE:
-    case BALLOON_SHAPE_CHEVRON_ENVELOPE:
-    case BALLOON_SHAPE_POLKA_DOT:
-    case BALLOON_SHAPE_BANDED:
-    case BALLOON_SHAPE_ROCKET: {
-        const float half = shape == BALLOON_SHAPE_ROCKET ? rocket_half_width(z)
-                           : (shape == BALLOON_SHAPE_POLKA_DOT || shape == BALLOON_SHAPE_BANDED) ? egg_half_width(z)
-                                                                                                  : envelope_half_width(z);
-        for (int c = lo; c <= hi; ++c) out[c - lo] = fabsf((float)c * inv_a) <= half;
-        return;
-    }
-    case BALLOON_SHAPE_HEART: {
-        const float y = -1.18f * (v - 0.12f);
-        const float yy = y * y;
-        for (int c = lo; c <= hi; ++c) {
-            const float x = 1.18f * ((float)c * inv_a);
-            const float a = x * x + yy - 1.0f;
-            out[c - lo] = a * a * a - x * x * y * y * y <= 0.0f;
-        }
-        return;
-    }
-    case BALLOON_SHAPE_STAR: {
-        const float vv = v * v;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            const float rho = sqrtf(u * u + vv);
-            if (rho <= 0.42f || rho > STAR_REACH) {
-                out[c - lo] = rho <= 0.42f;
-                continue;
-            }
-            const float theta = atan2f(u, -v);
-            const float f = fmodf(fabsf(theta) * 5.0f / 6.2831855f, 1.0f);
-            out[c - lo] = rho <= 0.42f + 0.58f * 2.0f * fabsf(f - 0.5f);
-        }
-        return;
-    }
-    case BALLOON_SHAPE_BEAR: {
-        const float head_v = (v + 0.1f) * (v + 0.1f) / 0.9f;
-        const float ear_v = (v + 0.72f) * (v + 0.72f);
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            const float ear_x = fabsf(u) - 0.62f;
-            out[c - lo] = u * u + head_v <= 0.64f || ear_x * ear_x + ear_v <= 0.12f;
-        }
-        return;
-    }
-    case BALLOON_SHAPE_CROWNED_FACE: {
-        const float fy = (v - 0.2f) / 0.8f;
-        const float fyy = fy * fy;
-        const bool band = v >= -0.64f && v < -0.36f;
-        const bool points = v >= -1.0f && v < -0.6f;
-        const float k = (v + 1.0f) * 0.24f / 0.4f;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            out[c - lo] = u * u + fyy <= 1.0f || (band && fabsf(u) < 0.66f) ||
-                          (points && (fabsf(u + 0.46f) <= k || fabsf(u) <= k || fabsf(u - 0.46f) <= k));
-        }
-        return;
-    }
-    case BALLOON_SHAPE_CAT: {
-        const float dv = v - 0.22f;
-        const float face_v = dv * dv / 0.5776f;
-        const bool ears = v >= -1.0f && v < -0.12f;
-        const float k = (v + 1.0f) * 0.3f / 0.88f;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            out[c - lo] = u * u / 0.9025f + face_v <= 1.0f || (ears && fabsf(fabsf(u) - 0.6f) <= k);
-        }
-        return;
-    }
-    case BALLOON_SHAPE_CRESCENT: {
-        const float vv = v * v;
-        const float by = v + 0.16f;
-        const float bite_v = by * by;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            const float bx = u - 0.46f;
-            out[c - lo] = u * u + vv <= 1.0f && bx * bx + bite_v > 0.3844f;
-        }
-        return;
-    }
-    case BALLOON_SHAPE_FLOWER: {
-        const float vv = v * v;
-        const float turn = 0.35f * time;
-        const bool bounded = fabsf(turn) < BOUNDED_TURN;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            const float rho = sqrtf(u * u + vv);
-            if (rho < 0.3f) {
-                out[c - lo] = 1;
-            } else if (bounded && (rho <= FLOWER_INNER_REACH || rho > FLOWER_OUTER_REACH)) {
-                out[c - lo] = rho <= FLOWER_INNER_REACH;
-            } else {
-                out[c - lo] = rho <= 0.72f + 0.28f * cosf(6.0f * (atan2f(v, u) + turn));
-            }
-        }
-        return;
-    }
-    case BALLOON_SHAPE_LANTERN: {
-        const float v4 = v * v * v * v;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            out[c - lo] = u * u * u * u + v4 <= 0.8f;
-        }
-        return;
-    }
-    case BALLOON_SHAPE_PUMPKIN:
-    case BALLOON_SHAPE_JACK_O_LANTERN: {
-        if (v < -0.62f) {  // stem
-            const bool stem = v > -1.0f;
-            for (int c = lo; c <= hi; ++c) out[c - lo] = stem && fabsf((float)c * inv_a) < 0.16f;
-            return;
-        }
-        const float body_v = (v + 0.1f) * (v + 0.1f) / 0.62f;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            out[c - lo] = u * u + body_v <= 1.0f;
-        }
-        return;
-    }
-    case BALLOON_SHAPE_GHOST: {
-        if (v <= 0.1f) {
-            const float k = (v - 0.1f) / 1.1f;
-            const float kk = k * k;
-            for (int c = lo; c <= hi; ++c) {
-                const float u = (float)c * inv_a;
-                out[c - lo] = u * u + kk <= 1.0f;
-            }
-            return;
-        }
-        const float wave = 2.4f * time;
-        const bool bounded = fabsf(wave) < BOUNDED_TURN;
-        // Above the hem's lowest reach every column under the sides is in;
-        // below its highest none is.
-        const bool all_in = bounded && v <= 0.7f;
-        const bool all_out = bounded && v > GHOST_HEM_REACH;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            if (all_out || !(fabsf(u) <= 0.98f)) {
-                out[c - lo] = 0;
-            } else {
-                out[c - lo] = all_in || v <= 0.7f + 0.28f * fabsf(sinf(5.5f * u + wave));
-            }
-        }
-        return;
-    }
-    default: {
-        const float vv = v * v;
-        for (int c = lo; c <= hi; ++c) {
-            const float u = (float)c * inv_a;
-            out[c - lo] = u * u + vv <= 1.0f;
-        }
-        return;
-    }
-    }
+    with_shape_row(shape, v, time, [=](const auto& row) { fill_inside_row(row, inv_a, lo, hi, out); });
 }
 
 // --- Choice of shapes and colours ------------------------------------------------

@@ -80,7 +80,7 @@ static void draw_nose_glow(World* world, int cx, int cy, float t) {
 }
 
 // Reindeer k (0 beside the sleigh, 3 leading) galloping 0.9 rad behind the one in front.
-static void draw_reindeer(World* world, int k, int r, int ys, float t) {
+static void draw_sleigh_reindeer(World* world, int k, int r, int ys, float t) {
     const float w = 7.0f * t + 0.9f * (float)k;
     const int bob = (int)floorf(1.6f * sinf(w));
     const int stride = (int)floorf(3.0f * sinf(w));
@@ -148,6 +148,6 @@ void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w
     draw_info_panel(world, px, py, kind, scale);
 
     draw_sleigh_body(world, r, ys, t);
-    for (int k = 0; k < REINDEER_COUNT; ++k) draw_reindeer(world, k, r, ys, t);
+    for (int k = 0; k < REINDEER_COUNT; ++k) draw_sleigh_reindeer(world, k, r, ys, t);
     draw_sparkle_trail(world, r, ys, t);
 }

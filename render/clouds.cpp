@@ -6,6 +6,7 @@
 
 #include "art/firework_colours.h"
 #include "render/colour.h"
+#include "render/draw_scopes.h"
 #include "render/font.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -87,8 +88,7 @@ void draw_fireworks(World* world, int count, int palette_size, float size) {
     // Only the colours that exist can be asked for.
     if (palette_size < 1) palette_size = 1;
     if (palette_size > FIREWORK_COLOUR_COUNT) palette_size = FIREWORK_COLOUR_COUNT;
-    const int32_t saved_offset = world->view_offset_y;
-    world->view_offset_y = 0;
+    const ScopedBufferRows buffer_rows(world);
 
     const float t = (float)world->total_time;
     const int g = world->ground_row;
@@ -124,7 +124,6 @@ void draw_fireworks(World* world, int count, int palette_size, float size) {
         const float a = tau - 0.55f;
         if (a >= 0.0f && a <= 1.9f) draw_firework_burst(world, q, x, y, a, type, main, second, spread, size);
     }
-    world->view_offset_y = saved_offset;
 }
 
 int seconds_to_midnight(const World* world) {

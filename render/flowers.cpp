@@ -116,7 +116,7 @@ static void draw_sunflower(World* world, int x, int b, int h) {
     plot_pixel(world, x, b - h, 0x4F2F18);
 }
 
-static void draw_pumpkin(World* world, int x, int b) {
+static void draw_autumn_pumpkin(World* world, int x, int b) {
     fill_span(world, x - 4, x + 4, b - 5, b - 1, 0xE8742A);
     fill_span(world, x - 3, x + 3, b - 6, b - 6, 0xE8742A);
     fill_span(world, x - 3, x + 3, b - 1, b - 1, 0xC4561A);
@@ -193,7 +193,7 @@ void draw_seasonal_props(World* world) {
                 break;
             case SEASON_SUMMER: draw_sunflower(world, x, b, (int)(4.0f * cell_draw_hashed(y, 4)) + 8); break;
             case SEASON_AUTUMN:
-                if (form < 0.55f) draw_pumpkin(world, x, b);
+                if (form < 0.55f) draw_autumn_pumpkin(world, x, b);
                 else draw_leaf_pile(world, x, b);
                 break;
             default:

@@ -210,3 +210,8 @@ void draw_hero_figure(World* world, int x, int y, unsigned pose, int blink, int 
     for (int r = 0; r < HERO_FIGURE_SIZE; ++r) rows[r] = cells[r];
     draw_iridescent_sprite(world, rows, HERO_FIGURE_SIZE, HERO_FIGURE_SIZE, x, y, 1);
 }
+
+void draw_hero_face_in_window(World* world, int x, int y, int blink) {
+    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
+                           HERO_FACE_SMALL_WIDTH, x, y, 0);
+}

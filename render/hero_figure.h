@@ -25,4 +25,7 @@ void draw_hero_figure(World* world, int x, int y, unsigned pose, int blink, int 
 // halo adds the dark rim and coloured ring around the letters.
 void draw_iridescent_sprite(World* world, const char* const* rows, int row_count, int width, int x, int y,
                             int halo);
+// The hero seen only through a vehicle's or a boat's window: the small face,
+// no halo, top-left cell at (x, y); blink closes the eyes.
+void draw_hero_face_in_window(World* world, int x, int y, int blink);
 

@@ -178,7 +178,7 @@ static void draw_glow_mushroom(World* world, int x, int g, int t) {
             if (dx * dx + dy * dy <= 69 && ((dx + dy) & 1) == 0) blend_pixel(world, x + dx, g - 6 + dy, p.flower, 30);
 }
 
-static void draw_rock(World* world, int x, int g, int t) {
+static void draw_midground_rock(World* world, int x, int g, int t) {
     const uint32_t rock = mix_rgb(0x8A8A96, world->palette.near_hills, 0.35f);
     fill_span(world, x - 5 - t, x + 4 + t, g - 3, g - 1, rock);
     fill_span(world, x - 3, x + 2, g - 5 - t, g - 4, rock);
@@ -224,7 +224,7 @@ void draw_plant(World* world, int x, int32_t kind, int size) {
         case PLANT_HUT: draw_hut(world, x, g); break;
         // The small kinds have only two forms; the larger comes in a third of the cells.
         case PLANT_GLOW_MUSHROOM: draw_glow_mushroom(world, x, g, size & 1); break;
-        case PLANT_ROCK: draw_rock(world, x, g, size & 1); break;
+        case PLANT_ROCK: draw_midground_rock(world, x, g, size & 1); break;
         case PLANT_FLOWER_BUSH: draw_flower_bush(world, x, g, size & 1); break;
         case PLANT_EMBER_SPIRES: draw_ember_spires(world, x, g, 2 * (size & 1)); break;
         default: break;

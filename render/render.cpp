@@ -8,6 +8,7 @@
 #include "panels/panels.h"
 #include "render/ambient.h"
 #include "render/clouds.h"
+#include "render/draw_scopes.h"
 #include "render/flowers.h"
 #include "render/ground.h"
 #include "render/hero.h"
@@ -137,8 +138,6 @@ void world_render(World* world) {
     // Screen-space passes: their rows are buffer rows whatever the view (the
     // sky effects set and restore that themselves).
     if (pass.holiday_sky_effects) draw_holiday_sky_effects(world);
-    const int32_t view_offset_y = world->view_offset_y;
-    world->view_offset_y = 0;
+    const ScopedBufferRows buffer_rows(world);
     if (pass.ambient_particles) draw_ambient_weather(world, ambient_particle_strength(world));
-    world->view_offset_y = view_offset_y;
 }

@@ -11,6 +11,7 @@
 
 #include "holidays/holidays.h"
 #include "render/clouds.h"
+#include "render/draw_scopes.h"
 #include "render/font.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -235,8 +236,7 @@ void draw_ground_mist(World* world, float t, float W, int g) {
 void draw_holiday_sky_effects(World* world) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9 || !(world->altitude_factor < 0.9f)) return;
-    const int32_t saved_offset = world->view_offset_y;
-    world->view_offset_y = 0;
+    const ScopedBufferRows buffer_rows(world);
 
     const float rt = (float)world->total_time;
     const float t = std::isfinite(rt) ? rt : 0.0f;
@@ -273,5 +273,4 @@ void draw_holiday_sky_effects(World* world) {
         default:  // Christmas Day, Thanksgiving and Veterans Day
             break;
     }
-    world->view_offset_y = saved_offset;
 }

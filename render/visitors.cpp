@@ -73,7 +73,7 @@ static void draw_sky_spirit(World* world, const Visitor* v, int sx) {
     draw_sprite_outlined(world, face, sx - 4, vy + (int)floorf(sinf(3.0f * v->age) + 0.5f), 0, 60);
 }
 
-static void draw_ghost(World* world, const Visitor* v, int sx, int vy) {
+static void draw_fly_by_ghost(World* world, const Visitor* v, int sx, int vy) {
     for (int r = 0; r < GHOST_ROWS; ++r) {
         const char* row = sprite_ghost[r];
         for (int c = 0; row[c] != '\0'; ++c) {
@@ -86,7 +86,7 @@ static void draw_ghost(World* world, const Visitor* v, int sx, int vy) {
 
 // Six birds in a V behind the leader, each pale against a dark sky and dark
 // against a light one.
-static void draw_bird_flock(World* world, const Visitor* v, int sx, int vy) {
+static void draw_fly_by_bird_flock(World* world, const Visitor* v, int sx, int vy) {
     for (int d = 0; d < 6; ++d) {
         const int n = (d + 1) / 2;
         const int bx = sx - 7 * n * v->direction;
@@ -126,8 +126,8 @@ static void draw_fly_by(World* world, const Visitor* v, int sx) {
     const int vy = (int)floorf(v->bob_y);
     const int flip = v->direction < 0;
     switch (v->kind) {
-    case VISITOR_GHOST: draw_ghost(world, v, sx, vy); break;
-    case VISITOR_BIRD_FLOCK: draw_bird_flock(world, v, sx, vy); break;
+    case VISITOR_GHOST: draw_fly_by_ghost(world, v, sx, vy); break;
+    case VISITOR_BIRD_FLOCK: draw_fly_by_bird_flock(world, v, sx, vy); break;
     case VISITOR_MOON_WIZARD: draw_sprite_outlined(world, &sprite_moon_wizard, sx - 12, vy, flip, 70); break;
     case VISITOR_DRAGON: {
         const RowSprite* sprite =

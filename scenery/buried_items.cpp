@@ -51,7 +51,7 @@ struct ItemPlace {
     int row(int32_t dy) const { return g + y + dy; }
 };
 
-static void draw_stone(World* world, const ItemPlace& at, int w, int ht, uint32_t S, uint32_t h) {
+static void draw_buried_stone(World* world, const ItemPlace& at, int w, int ht, uint32_t S, uint32_t h) {
     const float half_w = (float)w / 2.0f, half_h = (float)ht / 2.0f;
     fill_ellipse(world, at.X, at.row(1), half_w + 0.5f, half_h + 0.5f, scale_rgb(S, 0.55f));
     fill_ellipse(world, at.X, at.row(0), half_w, half_h, S);
@@ -71,7 +71,7 @@ static void draw_stone(World* world, const ItemPlace& at, int w, int ht, uint32_
     }
 }
 
-static void draw_pebbles(World* world, const ItemPlace& at, int w, uint32_t S, uint32_t h) {
+static void draw_buried_pebbles(World* world, const ItemPlace& at, int w, uint32_t S, uint32_t h) {
     for (int i = 0; i < 3; ++i) {
         const int r = 3 + (int)(3.0f * hash_unit_salted(h, DRAW_G + (uint32_t)i * PART_STEP));
         const uint32_t Si = scale_rgb(S, 0.85f + 0.15f * (float)i);
@@ -221,8 +221,8 @@ void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx
     const uint32_t S = scale_rgb(mix_rgb(base, world->palette.soil, 0.28f), depth_shade(y));
     const float t = (float)world->total_time;
     switch (choose_buried_item_kind(hash_unit_salted(h, DRAW_KIND), y)) {
-        case BURIED_ITEM_STONE: draw_stone(world, at, w, ht, S, h); break;
-        case BURIED_ITEM_PEBBLES: draw_pebbles(world, at, w, S, h); break;
+        case BURIED_ITEM_STONE: draw_buried_stone(world, at, w, ht, S, h); break;
+        case BURIED_ITEM_PEBBLES: draw_buried_pebbles(world, at, w, S, h); break;
         case BURIED_ITEM_BLOCK: draw_block(world, at, S, h); break;
         case BURIED_ITEM_COAL: draw_coal(world, at, w, h); break;
         case BURIED_ITEM_ORE: {

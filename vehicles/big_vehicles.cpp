@@ -4,16 +4,10 @@
 // wheels and their wells rides on the body row.
 #include <cmath>
 
-#include "art/hero_art.h"
 #include "art/land_vehicle_art.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 #include "world/random.h"
-
-static void draw_face_in_window(World* world, int x, int y, int blink) {
-    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
-                           HERO_FACE_SMALL_WIDTH, x, y, 0);
-}
 
 void draw_forklift(World* world, const LandVehicleFrame* f) {
     const int l = f->left;
@@ -84,7 +78,7 @@ void draw_semi_truck(World* world, const LandVehicleFrame* f) {
     fill_part(world, l, b, 52, 76, -6, -5, scale_rgb(cab, 0.6f));  // sill
     fill_part(world, l, b, 52, 57, -15, -12, 0x2A3A50);  // sleeper window
     fill_part(world, l, b, 69, 76, -16, -12, 0x2A3A50);  // cab window
-    draw_face_in_window(world, l + 70, b - 16, f->blink);
+    draw_hero_face_in_window(world, l + 70, b - 16, f->blink);
     fill_part(world, l, b, 64, 67, -12, -9, 0xBFE8FF);  // door window
     fill_part(world, l, b, 64, 64, -12, -5, scale_rgb(cab, 0.7f));  // door seam
     plot_part(world, l, b, 66, -8, 0xE6E6F0);           // handle
@@ -137,7 +131,7 @@ void draw_school_bus(World* world, const LandVehicleFrame* f) {
         plot_part(world, l, b, x0 + 3, -13 - up, 0x1D1020);
     }
     fill_part(world, l, b, 44, 50, -17, -12, 0x2A3A50);  // driver's window
-    draw_face_in_window(world, l + 44, b - 16, f->blink);
+    draw_hero_face_in_window(world, l + 44, b - 16, f->blink);
     fill_part(world, l, b, 40, 42, -15, -4, 0x3A4A66);  // door, over the last side window
     fill_part(world, l, b, 41, 41, -14, -5, 0xBFE8FF);
     fill_part(world, l, b, 36, 38, -21, -21, 0xFF4A3A);  // roof marker lights

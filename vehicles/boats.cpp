@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/boat_art.h"
-#include "art/hero_art.h"
 #include "art/vehicle_specs.h"
 #include "render/colour.h"
 #include "render/hero_figure.h"
@@ -199,10 +198,6 @@ static uint32_t trip_hash(const World* world) {
     return chain_hash(hash_key(world->seed, 0xB0A7u), (int32_t)world->lake_seed);
 }
 
-static void draw_boat_face(World* world, int x, int y, int blink) {
-    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS, 7, x, y, 0);
-}
-
 // Red and green side lights, the green one a row above.
 static void draw_side_lights(World* world, int x, int y) {
     plot_pixel(world, x, y, RED_LIGHT);
@@ -236,7 +231,7 @@ void draw_hero_sailboat(World* world, int x, int water_y, int blink) {
 
 static void draw_tugboat(World* world, int X, int Y, uint32_t body, float darkness, int blink) {
     draw_boat_steps(world, tugboat_hull_steps, STEP_COUNT(tugboat_hull_steps), X, Y, body);
-    draw_boat_face(world, X + 25, Y - 11, blink);
+    draw_hero_face_in_window(world, X + 25, Y - 11, blink);
     draw_boat_steps(world, tugboat_mast_steps, STEP_COUNT(tugboat_mast_steps), X, Y, body);
     plot_pixel(world, X + 40, Y - 16, darkness > 0.3f ? 0xFFE070 : 0xE6E6F0);
     if (darkness >= 0.3f) draw_side_lights(world, X + 44, Y - 5);
@@ -296,7 +291,7 @@ static void draw_cruise_ship(World* world, int X, int Y, uint32_t body, uint32_t
         fill_span(world, X + deck.first, X + deck.end - 1, Y + 2 - deck.base, Y + 2 - deck.base, 0xC8C8CB);
     }
     draw_boat_steps(world, cruise_ship_upper_steps, STEP_COUNT(cruise_ship_upper_steps), X, Y, body);
-    draw_boat_face(world, X + 73, Y - 17, blink);
+    draw_hero_face_in_window(world, X + 73, Y - 17, blink);
     draw_boat_steps(world, cruise_ship_deck_steps, STEP_COUNT(cruise_ship_deck_steps), X, Y, body);
     const int flutter = (int)(truncate_wide(6.0f * t) & 1);
     fill_span(world, X + 76, X + 78 + flutter, Y - 24, Y - 24, 0xFF4040);

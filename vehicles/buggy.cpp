@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "art/land_vehicle_art.h"
+#include "render/draw_scopes.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 #include "world/random.h"
@@ -99,27 +100,11 @@ void cut_buggy_arches(World* world) {
     }
 }
 
-// Points the world's drawing at the scratch buffer, cleared to the key colour.
-struct SavedTarget {
-    int32_t width, height, view_offset_y;
-    uint32_t* pixels;
-};
-
-static SavedTarget begin_scratch(World* world) {
-    const SavedTarget saved = {world->width, world->height, world->view_offset_y, world->pixels};
-    world->width = BUGGY_SCRATCH_WIDTH;
-    world->height = BUGGY_SCRATCH_HEIGHT;
-    world->view_offset_y = 0;
-    world->pixels = vehicle_scratch_pixels;
+// Points the world's drawing at the scratch buffer, cleared to the key
+// colour, until the returned scope ends.
+static ScopedDrawTarget begin_scratch(World* world) {
     for (uint32_t& p : vehicle_scratch_pixels) p = BUGGY_TRANSPARENT;
-    return saved;
-}
-
-static void end_scratch(World* world, const SavedTarget& saved) {
-    world->width = saved.width;
-    world->height = saved.height;
-    world->view_offset_y = saved.view_offset_y;
-    world->pixels = saved.pixels;
+    return ScopedDrawTarget(world, vehicle_scratch_pixels, BUGGY_SCRATCH_WIDTH, BUGGY_SCRATCH_HEIGHT);
 }
 
 // Each scratch column shifted on its own so its ground row lies on the line
@@ -146,16 +131,18 @@ void draw_buggy(World* world, int x, const LandVehicleFrame* f) {
     draw_car_wheel(world, x - 17, back);
     draw_car_wheel(world, x + 6, front);
 
-    SavedTarget saved = begin_scratch(world);
-    draw_buggy_back_layer(world, f->darkness, (float)world->total_time);
-    cut_buggy_arches(world);
-    end_scratch(world, saved);
+    {
+        const ScopedDrawTarget scratch = begin_scratch(world);
+        draw_buggy_back_layer(world, f->darkness, (float)world->total_time);
+        cut_buggy_arches(world);
+    }
     shear_scratch_onto_world(world, x, back, slope);
 
-    saved = begin_scratch(world);
-    draw_buggy_front_layer(world, f->trip_hash);
-    cut_buggy_arches(world);
-    end_scratch(world, saved);
+    {
+        const ScopedDrawTarget scratch = begin_scratch(world);
+        draw_buggy_front_layer(world, f->trip_hash);
+        cut_buggy_arches(world);
+    }
     // Between the layers: in front of the seat and cage, behind the body.
     draw_hero_figure(world, x - 11, round_to_cell(7.0f * slope + (float)back) - 21, HERO_POSE_SEATED, f->blink, 0);
     shear_scratch_onto_world(world, x, back, slope);

@@ -2,16 +2,9 @@
 // hero in it, the closed sports car with the face behind its glass, and the
 // pickup with a load in its bed. Every part but the wheel wells and the
 // wheels rides on the body row, so the body jolts while the wells stay down.
-#include "art/hero_art.h"
 #include "art/land_vehicle_art.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
-
-// The hero seen only through a window: the small face, no halo.
-static void draw_face_in_window(World* world, int x, int y, int blink) {
-    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
-                           HERO_FACE_SMALL_WIDTH, x, y, 0);
-}
 
 void draw_convertible(World* world, const LandVehicleFrame* f) {
     const int l = f->left;
@@ -70,7 +63,7 @@ void draw_car(World* world, const LandVehicleFrame* f) {
     plot_part(world, l, b, 22, -10, glint);
     plot_part(world, l, b, 23, -10, glint);
     plot_part(world, l, b, 24, -11, glint);
-    draw_face_in_window(world, l + 16, b - 11, f->blink);  // fills the rear window
+    draw_hero_face_in_window(world, l + 16, b - 11, f->blink);  // fills the rear window
     fill_part(world, l, b, 19, 19, -7, -4, scale_rgb(paint, 0.65f));  // door seam
     plot_part(world, l, b, 20, -6, 0xE6E6F0);                          // door handle
     static const int side_marks[5][2] = {{13, -7}, {12, -6}, {13, -6}, {12, -5}, {11, -4}};
@@ -126,7 +119,7 @@ void draw_pickup(World* world, const LandVehicleFrame* f) {
     fill_part(world, l, b, 21, 31, -14, -8, paint);                // cab
     fill_part(world, l, b, 22, 30, -15, -15, lighten(paint, 0.3f)); // roof
     fill_part(world, l, b, 22, 30, -13, -9, 0x2A3A50);             // cab window
-    draw_face_in_window(world, l + 23, b - 13, f->blink);
+    draw_hero_face_in_window(world, l + 23, b - 13, f->blink);
     fill_part(world, l, b, 29, 30, -13, -9, 0xBFE8FF);  // windscreen
     fill_part(world, l, b, 27, 27, -7, -4, scale_rgb(paint, 0.65f));  // door seam
     plot_part(world, l, b, 25, -7, 0xE6E6F0);                          // door handle

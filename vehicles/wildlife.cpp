@@ -58,7 +58,7 @@ static void draw_tortoise(World* world, int V, int W, float t, float phase, int 
     draw_sprite(world, frame, V + dx - 5, W + 2 - jump, cosf(a) < 0.0f ? 1 : 0);
 }
 
-static void draw_earthworm(World* world, int V, int W, float t, bool startled) {
+static void draw_burrow_earthworm(World* world, int V, int W, float t, bool startled) {
     fill_span(world, V - 4, V + 4, W + 6, W + 7, scale_rgb(world->palette.soil_dark, 0.6f));
     const float k = earthworm_wiggle_rates[startled ? 1 : 0];
     int head = V;
@@ -88,7 +88,7 @@ static int choose_mole_rows(float t, float phase, bool startled) {
     return 0;
 }
 
-static void draw_mole(World* world, int V, int W, float t, float phase, bool startled) {
+static void draw_burrow_mole(World* world, int V, int W, float t, float phase, bool startled) {
     const uint32_t soil_light = world->palette.soil_light;
     fill_span(world, V - 8, V + 8, W + 5, W + 6, mix_rgb(soil_light, CHAMBER_SHADE, 0.2f));
     fill_span(world, V - 6, V + 6, W + 4, W + 4, mix_rgb(soil_light, CHAMBER_SHADE, 0.1f));
@@ -118,7 +118,7 @@ void draw_wildlife(World* world, const Visitor* visitor, int camera_column) {
     switch (kind) {
     case VISITOR_HEDGEHOG: draw_hedgehog(world, spot.V, spot.W, t, visitor->phase, jump); break;
     case VISITOR_TORTOISE: draw_tortoise(world, spot.V, spot.W, t, visitor->phase, jump); break;
-    case VISITOR_EARTHWORM: draw_earthworm(world, spot.V, spot.W, t, startled); break;
-    default: draw_mole(world, spot.V, spot.W, t, visitor->phase, startled); break;
+    case VISITOR_EARTHWORM: draw_burrow_earthworm(world, spot.V, spot.W, t, startled); break;
+    default: draw_burrow_mole(world, spot.V, spot.W, t, visitor->phase, startled); break;
     }
 }

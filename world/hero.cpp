@@ -5,6 +5,7 @@
 #include "world/lake_activities.h"
 #include "world/particles.h"
 #include "world/random.h"
+#include "world/road_trip.h"
 #include "world/rocket_drill.h"
 #include "world/spans.h"
 #include "world/terrain.h"
@@ -148,6 +149,22 @@ void end_activity(World* world) {
     const float drawn = 11.0f + 11.0f * rng_draw(world);
     world->next_activity_timer = cross > drawn ? cross : drawn;
     world->next_pause_timer = 5.0f + 7.0f * rng_draw(world);
+}
+
+void enter_phase(World* world, uint32_t phase) {
+    world->activity_phase = phase;
+    world->phase_time = 0.0f;
+}
+
+bool advance_activity_clocks(World* world, float dt, float time_limit) {
+    world->activity_time += dt;
+    world->phase_time += dt;
+    world->emit_timer -= dt;
+    if (world->activity_time > time_limit) {
+        end_activity(world);
+        return false;
+    }
+    return true;
 }
 
 static void step_walk(World* world, float dt) {

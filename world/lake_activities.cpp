@@ -14,21 +14,17 @@
 static const float WATER_TIME_LIMIT = 90.0f;
 static const float SWIM_TIME_LIMIT = 110.0f;
 
-static void enter_phase(World* world, uint32_t phase) {
-    world->activity_phase = phase;
-    world->phase_time = 0.0f;
-}
-
-// The common start of a lake step; false when the activity ended by its time limit.
-static bool advance_clocks(World* world, float dt, float limit) {
-    world->activity_time += dt;
-    world->phase_time += dt;
-    world->emit_timer -= dt;
-    if (world->activity_time > limit) {
-        end_activity(world);
-        return false;
+// The walk to the lake: once the hero is `entry` px past the shore it steps
+// in with a poof and a splash of `drops`, and the activity moves on to `next`.
+static void walk_to_lake(World* world, float dt, double entry, int drops, uint32_t next) {
+    world->altitude = 0.0f;
+    ease_toward(&world->hero_speed, 44.0f, 3.0f, dt);
+    const double x = world->hero_x;
+    if (x >= world->lake_start_x + entry) {
+        emit_poof(world, x, (float)world->ground_row);
+        emit_splash(world, x, drops);
+        enter_phase(world, next);
     }
-    return true;
 }
 
 static int32_t offset_column(int32_t column, int32_t offset) {
@@ -69,7 +65,7 @@ static bool is_submarine_bow_over_water(const World* world, double hero_x) {
 }
 
 void step_submarine(World* world, float dt) {
-    if (!advance_clocks(world, dt, WATER_TIME_LIMIT)) return;
+    if (!advance_activity_clocks(world, dt, WATER_TIME_LIMIT)) return;
     const float w = (float)world->ground_row;
     const float h = (float)world->height;
     const double x = world->hero_x;
@@ -78,13 +74,7 @@ void step_submarine(World* world, float dt) {
 
     switch (world->activity_phase) {
     case SUBMARINE_PHASE_APPROACH:
-        world->altitude = 0.0f;
-        ease_toward(&world->hero_speed, 44.0f, 3.0f, dt);
-        if (x >= world->lake_start_x + 8.0) {
-            emit_poof(world, x, w);
-            emit_splash(world, x, 10);
-            enter_phase(world, SUBMARINE_PHASE_LAUNCH);
-        }
+        walk_to_lake(world, dt, 8.0, 10, SUBMARINE_PHASE_LAUNCH);
         break;
     case SUBMARINE_PHASE_LAUNCH:
         world->altitude = 0.0f;
@@ -289,12 +279,7 @@ static void step_sailboat(World* world, float dt) {
     world->altitude = 0.0f;
     switch (world->activity_phase) {
     case BOAT_PHASE_APPROACH:
-        ease_toward(&world->hero_speed, 44.0f, 3.0f, dt);
-        if (x >= world->lake_start_x + 6.0) {
-            emit_poof(world, x, w);
-            emit_splash(world, x, 10);
-            enter_phase(world, BOAT_PHASE_BOARD);
-        }
+        walk_to_lake(world, dt, 6.0, 10, BOAT_PHASE_BOARD);
         break;
     case BOAT_PHASE_BOARD:
         ease_toward(&world->hero_speed, 16.0f, 2.0f, dt);
@@ -330,7 +315,7 @@ static void step_sailboat(World* world, float dt) {
 }
 
 void step_boat(World* world, float dt) {
-    if (!advance_clocks(world, dt, WATER_TIME_LIMIT)) return;
+    if (!advance_activity_clocks(world, dt, WATER_TIME_LIMIT)) return;
     // A kind past the table (set directly, never by the choice) sails.
     const uint32_t kind = world->boat_kind < BOAT_KIND_COUNT ? world->boat_kind : BOAT_SAILBOAT;
     if (kind == BOAT_SAILBOAT) {
@@ -341,7 +326,7 @@ void step_boat(World* world, float dt) {
 }
 
 void step_swim(World* world, float dt) {
-    if (!advance_clocks(world, dt, SWIM_TIME_LIMIT)) return;
+    if (!advance_activity_clocks(world, dt, SWIM_TIME_LIMIT)) return;
     const float w = (float)world->ground_row;
     const float h = (float)world->height;
     const double x = world->hero_x;
@@ -351,13 +336,7 @@ void step_swim(World* world, float dt) {
 
     switch (world->activity_phase) {
     case SWIM_PHASE_APPROACH:
-        world->altitude = 0.0f;
-        ease_toward(&world->hero_speed, 44.0f, 3.0f, dt);
-        if (x >= world->lake_start_x + 8.0) {
-            emit_poof(world, x, w);
-            emit_splash(world, x, 12);
-            enter_phase(world, SWIM_PHASE_WADE);
-        }
+        walk_to_lake(world, dt, 8.0, 12, SWIM_PHASE_WADE);
         break;
     case SWIM_PHASE_WADE:
         world->altitude = 0.0f;

@@ -14,14 +14,8 @@ float rocket_top_altitude(const World* world) { return 1.45f * (float)world->hei
 
 float drill_tunnel_depth(const World* world) { return fmaxf(0.34f * (float)world->height, 50.0f); }
 
-static void enter_phase(World* world, uint32_t phase) {
-    world->activity_phase = phase;
-    world->phase_time = 0.0f;
-}
-
 void step_rocket(World* world, float dt) {
-    world->phase_time += dt;
-    world->emit_timer -= dt;
+    if (!advance_activity_clocks(world, dt, NO_TIME_LIMIT)) return;
     const float top = rocket_top_altitude(world);
     const double x = world->hero_x;
     const float y = world->hero_y;
@@ -120,8 +114,7 @@ void step_rocket(World* world, float dt) {
 }
 
 void step_drill(World* world, float dt) {
-    world->phase_time += dt;
-    world->emit_timer -= dt;
+    if (!advance_activity_clocks(world, dt, NO_TIME_LIMIT)) return;
     const float depth = drill_tunnel_depth(world);
     const double x = world->hero_x;
     const float y = world->hero_y;

@@ -1,6 +1,5 @@
 // The stretches of special ground placed ahead of the hero (a lake, a road, or
-// rolling hills for the buggy), the choice of the vehicle or boat of a trip,
-// and the road trip itself with its exhaust.
+// rolling hills for the buggy) and the choice of the vehicle or boat of a trip.
 #pragma once
 
 #include "world/world.h"
@@ -19,7 +18,3 @@ void place_road_span(World* world);
 // The lake, road trip and water activities' own part of a start: duration,
 // vehicle or boat, and span.
 void start_span_activity(World* world, uint32_t activity);
-// One step of the road trip's phases; ends it at once after 90 s.
-void step_road_trip(World* world, float dt);
-// Exhaust and dust of the road trip's vehicle, in the trail step.
-void emit_road_trip_exhaust(World* world);

@@ -10,9 +10,6 @@
 
 static const uint32_t fly_by_spark_colours[3] = {0xFFD23F, 0xD2B8FF, 0xFFFFFF};
 
-// A slot is free as soon as its kind is 0; spawning clears the rest.
-static void free_slot(Visitor* v) { v->kind = VISITOR_NONE; }
-
 // Companions walk up to their place in line behind the hero, greet it with
 // hearts, walk along with a sway and little hops, then stay behind or run off.
 // Returns whether the slot stays.
@@ -278,6 +275,6 @@ void update_visitors(World* world, float dt, int32_t camera_column) {
         else if (is_lake_creature_kind(kind)) keep = move_lake_creature(world, v, dt, sx);
         else if (kind == VISITOR_DOLPHIN) keep = move_dolphin(world, v, dt, sx);
         else keep = false;  // no such kind
-        if (!keep) free_slot(v);
+        if (!keep) free_visitor_slot(v);
     }
 }

@@ -12,14 +12,11 @@ static const uint32_t companion_kinds[7] = {
     VISITOR_FOX, VISITOR_SLIME, VISITOR_ROBOT, VISITOR_TWIN, VISITOR_GOLDEN_DOG, VISITOR_SPOTTED_DOG, VISITOR_GREY_DOG,
 };
 
-// A slot is free as soon as its kind is 0; the rest is cleared when it is taken again.
-static void free_slot(Visitor* v) { v->kind = VISITOR_NONE; }
-
 // Burrowers wait beyond the right edge, above or below the tunnel, and never
 // bunch up on top of one another.
 static void place_burrower(World* world, Visitor* v, int32_t camera_column) {
     if (world->activity != ACTIVITY_DRILL || !(world->altitude < -20.0f)) {
-        free_slot(v);
+        free_visitor_slot(v);
         return;
     }
     const float a = rng_draw(world);
@@ -41,14 +38,14 @@ static void place_lake_creature(World* world, Visitor* v, int32_t camera_column)
     const bool in_lake = a_ == ACTIVITY_SUBMARINE || a_ == ACTIVITY_BOAT || a_ == ACTIVITY_SWIM;
     const double x = (double)camera_column + (double)world->width + 24.0;
     if (!world->lake_active || !in_lake || x < world->lake_start_x + 60.0 || x > world->lake_end_x - 60.0) {
-        free_slot(v);
+        free_visitor_slot(v);
         return;
     }
     const SwimmerDepth band = swimmer_depth(v->kind);
     const int d = sample_lake_depth(world, world_column(x));
     const float low = (float)d + band.bed_offset;
     if (low < band.min_depth + 4.0f) {
-        free_slot(v);
+        free_visitor_slot(v);
         return;
     }
     v->x = x;
@@ -155,7 +152,7 @@ void spawn_visitor(World* world, unsigned kind) {
         } else if (is_lake_creature_kind(kind)) {
             place_lake_creature(world, v, camera_column);
         } else if (world->activity != ACTIVITY_BOAT) {
-            free_slot(v);
+            free_visitor_slot(v);
         } else {
             // The dolphin comes up from behind the boat and overtakes it.
             v->x = (double)camera_column - 24.0;

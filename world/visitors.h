@@ -15,6 +15,9 @@ struct SwimmerDepth {
     float bed_offset;
 };
 
+// Frees a visitor slot: a slot is free as soon as its kind is 0, and the rest
+// of it is cleared when it is taken again.
+inline void free_visitor_slot(Visitor* v) { v->kind = VISITOR_NONE; }
 // Fills the first free visitor slot with a visitor of the given kind (1 to 27),
 // or frees it again when the kind cannot appear here; nothing when all are busy.
 void spawn_visitor(World* world, unsigned kind);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "holiday_canvas.h"
+#include "holidays/holiday_canvas.h"
 #include "world/random.h"
 
 using holiday_canvas::Canvas;

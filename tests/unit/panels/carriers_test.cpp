@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "panel_world.h"
 #include "art/panel_art.h"
@@ -96,16 +97,40 @@ TEST(Sleigh, hangs_its_panel_under_the_sleigh_with_reindeer_ahead) {
     EXPECT_EQ(panel_pixel(w.get(), r - 28, ys + 18), 0xFFFFFFu);
 }
 
+// Cut off by the buffer's edges, the sleigh and the signpost show, pixel for
+// pixel, what they show of themselves in a buffer that holds them whole.
 TEST(Sleigh, drawn_at_the_view_edges_is_clipped_pixel_by_pixel) {
+    // The whole picture fits within these margins; as multiples of 4 they
+    // keep every pixel in its cell of the dither and the panel's lattice.
+    const int MARGIN_X = 512, MARGIN_Y = 256;
     for (int screen_x : {-150, -60, 0, 300, 380, 500}) {
         for (int offset : {-40, 0, 150}) {
             WorldPtr w = make_carrier_world();
             w->view_offset_y = offset;
+            // The same world seen through a buffer larger on every side, its
+            // view moved so that w's buffer lies in the middle of it.
+            auto whole = std::make_unique<World>(*w);
+            const int W = w->width + 2 * MARGIN_X, H = w->height + 2 * MARGIN_Y;
+            std::vector<uint32_t> whole_pixels((size_t)W * (size_t)H, BACKGROUND);
+            whole->pixels = whole_pixels.data();
+            whole->width = W;
+            whole->height = H;
+            whole->view_offset_y = offset + MARGIN_Y;
+
             PanelSlot slot = {};
             slot.screen_x = screen_x;
             slot.slot_hash = 0xDEADBEEFu;
             draw_sleigh(w.get(), &slot, PANEL_DATE, 3, 120, 35);
             draw_signpost(w.get(), &slot, PANEL_WEATHER, 3, 80, 35);
+            slot.screen_x = screen_x + MARGIN_X;
+            draw_sleigh(whole.get(), &slot, PANEL_DATE, 3, 120, 35);
+            draw_signpost(whole.get(), &slot, PANEL_WEATHER, 3, 80, 35);
+
+            for (int y = 0; y < w->height; ++y)
+                for (int x = 0; x < w->width; ++x)
+                    ASSERT_EQ(panel_pixel(w.get(), x, y),
+                              whole_pixels[(size_t)(y + MARGIN_Y) * (size_t)W + (size_t)(x + MARGIN_X)])
+                        << "screen x " << screen_x << " offset " << offset << " at " << x << ", " << y;
         }
     }
 }

@@ -12,7 +12,7 @@
 #include "panels/panels.h"
 #include "render/colour.h"
 #include "render/primitives.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -25,8 +25,8 @@ const uint32_t CHAMBER_RIM = 0x442C1B;
 const uint32_t CHAMBER_FILL = 0x1E130C;
 
 // A 24-hour clock at 9:05 without weather: every clock panel is 75 x 21 at scale 3.
-WorldPtr make_world(uint32_t seed, int height = 192) {
-    WorldPtr w(world_create(320, height, seed));
+WorldPtr make_panel_grid_world(uint32_t seed, int height = 192) {
+    WorldPtr w = make_fresh_world(320, height, seed);
     w->seed = seed;  // creation mixes its seed; the cells below are keyed by this one
     std::fill(w->pixels, w->pixels + (size_t)w->width * w->height, BACKGROUND);
     w->lake_active = 0;
@@ -71,7 +71,7 @@ TEST(ChamberPanels, hollow_crystals_timber_and_lanterns_sit_where_the_cell_hash_
         if (!is_clock_cell(seed >> 13, n)) continue;
         const uint32_t h = chain_hash(hash_key(seed, 0x3D16), n);
         const int centre = 230 * n + 115 + cell_jitter(h, 40.0f);
-        WorldPtr w = make_world(seed);
+        WorldPtr w = make_panel_grid_world(seed);
         w->activity = ACTIVITY_DRILL;
         w->total_time = 10.0;  // left lantern at strength 26, right at 32
         w->camera_x = (double)(centre - 160);  // the cell's centre on column 160
@@ -139,7 +139,7 @@ TEST(UnderwaterPanels, stand_ten_rows_above_beds_at_least_sixty_deep) {
         if (!is_clock_cell(seed >> 7, n)) continue;
         const uint32_t h = chain_hash(hash_key(lake_seed, 0x05EA5160u), n);
         const int centre = 230 * n + 115 + cell_jitter(h, 40.0f);
-        WorldPtr w = make_world(seed);
+        WorldPtr w = make_panel_grid_world(seed);
         w->lake_active = 1;
         w->lake_seed = lake_seed;
         w->lake_start_x = 0.0;
@@ -204,7 +204,7 @@ TEST(Satellites, wings_struts_frame_and_dish_hang_off_the_panel_at_every_scale) 
             const uint32_t hs = chain_hash(hash_key(seed, 0x5A71), j);
             const uint32_t q = hs * 0x9E3779B1u;
             const int centre = 380 * j + 190 + (int)((hash_unit(lowbias32(q + 0x0CFADA3Du)) - 0.5f) * 60.0f);
-            WorldPtr w = make_world(seed, c.height);
+            WorldPtr w = make_panel_grid_world(seed, c.height);
             w->camera_x = (double)(centre - 160);
             const float v = hash_unit(lowbias32(q + 0x9EBE397Eu));
             const int base =
@@ -253,7 +253,7 @@ TEST(UnderwaterPanels, boards_and_sea_plants_stay_in_the_water) {
     int boards = 0;
     for (uint32_t lake_seed = 1; lake_seed <= 30; ++lake_seed)
         for (int camera = 0; camera < 1400; camera += 280) {
-            WorldPtr w = make_world(0x13579BDFu);
+            WorldPtr w = make_panel_grid_world(0x13579BDFu);
             w->lake_active = 1;
             w->lake_seed = lake_seed;
             w->lake_start_x = 0.0;

@@ -8,20 +8,17 @@
 
 #include "art/panel_art.h"
 #include "panels/panel.h"
+#include "panel_world.h"
 #include "support/text_reader.h"
 #include "world/world.h"
 #include "support/world_ptr.h"
 
 namespace {
 
-// A 320 x 192 world (panel scale 3) with a black buffer and a fixed clock.
-WorldPtr make_panel_world(int width = 320, int height = 192) {
-    WorldPtr w(world_create(width, height, 42));
-    memset(w->pixels, 0, sizeof(uint32_t) * (size_t)w->width * (size_t)w->height);
-    w->view_offset_y = 0;
-    w->panel_scheme = 0;
-    w->panel_date_format = 0;
-    w->forced_date_format = 0;
+// A black panel world (scale 3 at 320 x 192) whose clock stands at 9:05 on
+// Wednesday 25 December 2024, in fair weather of 20 C.
+WorldPtr make_clocked_panel_world(int width = PANEL_TEST_WIDTH, int height = PANEL_TEST_HEIGHT) {
+    WorldPtr w = make_panel_world(0x000000, width, height);
     w->clock_hour = 9;
     w->clock_minute = 5;
     w->clock_second = 0;
@@ -29,7 +26,6 @@ WorldPtr make_panel_world(int width = 320, int height = 192) {
     w->clock_month = 11;
     w->clock_day = 25;
     w->clock_year = 2024;
-    w->use_24_hour = 1;
     w->use_fahrenheit = 0;
     w->weather_valid = 1;
     w->weather_code = 0;
@@ -65,7 +61,7 @@ TEST(PanelClock, reads_as_a_person_expects_in_both_clock_forms) {
     };
     for (int scale = 1; scale <= 3; ++scale) {
         for (const Case& c : cases) {
-            WorldPtr w = make_panel_world();
+            WorldPtr w = make_clocked_panel_world();
             w->use_24_hour = c.use_24_hour;
             w->clock_hour = c.hour;
             w->clock_minute = c.minute;
@@ -75,7 +71,7 @@ TEST(PanelClock, reads_as_a_person_expects_in_both_clock_forms) {
 }
 
 TEST(PanelClock, twenty_four_hour_panel_at_scale_3_is_89_by_35) {
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     int height = 0;
     EXPECT_EQ(content_width(w.get(), PANEL_CLOCK, 3, &height), 75);
     EXPECT_EQ(height, 21);
@@ -90,8 +86,8 @@ TEST(PanelClock, twenty_four_hour_panel_at_scale_3_is_89_by_35) {
 
 TEST(PanelClock, colon_goes_out_on_odd_seconds_and_nothing_moves) {
     for (int use_24_hour = 0; use_24_hour <= 1; ++use_24_hour) {
-        WorldPtr even = make_panel_world();
-        WorldPtr odd = make_panel_world();
+        WorldPtr even = make_clocked_panel_world();
+        WorldPtr odd = make_clocked_panel_world();
         even->use_24_hour = odd->use_24_hour = use_24_hour;
         odd->clock_second = 7;
         EXPECT_EQ(content_width(even.get(), PANEL_CLOCK, 3), content_width(odd.get(), PANEL_CLOCK, 3));
@@ -107,7 +103,7 @@ TEST(PanelClock, colon_goes_out_on_odd_seconds_and_nothing_moves) {
 }
 
 TEST(PanelClock, one_digit_hour_and_am_pm_change_the_width_as_the_layout_says) {
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     w->use_24_hour = 0;
     w->clock_hour = 12;
     const int two_digits = content_width(w.get(), PANEL_CLOCK, 3);
@@ -137,7 +133,7 @@ TEST(PanelDate, five_formats_and_the_fallback_before_2000) {
     };
     for (int scale = 1; scale <= 3; ++scale) {
         for (const Case& c : cases) {
-            WorldPtr w = make_panel_world();
+            WorldPtr w = make_clocked_panel_world();
             w->panel_date_format = c.format;
             w->clock_year = c.year;
             EXPECT_EQ(draw_and_read(w.get(), PANEL_DATE, scale), c.text) << "format " << c.format << " scale " << scale;
@@ -146,7 +142,7 @@ TEST(PanelDate, five_formats_and_the_fallback_before_2000) {
 }
 
 TEST(PanelDate, heights_by_scale_are_11_14_and_21) {
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     const int heights[] = {11, 14, 21};
     for (int scale = 1; scale <= 3; ++scale) {
         int height = 0;
@@ -168,7 +164,7 @@ TEST(PanelDate, forced_format_overrides_and_one_beyond_its_range_shows_day_and_m
         {-4, 2, "25 WED/DEC"},           {0, 3, "25 DECEMBER/2024"}, {-4, 99, "25 WED/DEC"},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_panel_world();
+        WorldPtr w = make_clocked_panel_world();
         w->forced_date_format = c.forced;
         w->panel_date_format = c.own;
         EXPECT_EQ(draw_and_read(w.get(), PANEL_DATE, 3), c.text) << c.forced;
@@ -185,7 +181,7 @@ TEST(PanelDate, negative_weekday_and_month_from_the_api_wrap_into_the_tables) {
         {INT_MIN, INT_MIN, "25 FRIDAY/MAY"},  // INT_MIN % 7 = -2, INT_MIN % 12 = -8
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_panel_world();
+        WorldPtr w = make_clocked_panel_world();
         w->panel_date_format = DATE_FORMAT_LONG_DAY_MONTH;
         w->clock_weekday = c.weekday;
         w->clock_month = c.month;
@@ -213,7 +209,7 @@ TEST(PanelWeather, wmo_codes_choose_their_icons_by_day_and_night) {
 }
 
 TEST(PanelWeather, icon_is_drawn_from_its_letter_art) {
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     w->temperature_c = 5.0f;
     draw_info_panel(w.get(), PANEL_X, PANEL_Y, PANEL_WEATHER, 1);
     const int x = PANEL_X + 3, y = PANEL_Y + 3;
@@ -235,7 +231,7 @@ TEST(PanelWeather, temperatures_round_half_up_in_either_unit) {
         {-40.0f, 1, "-40°F"}, {0.0f, 1, "32°F"}, {100.0f, 1, "212°F"}, {-12.4f, 0, "-12°C"},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_panel_world();
+        WorldPtr w = make_clocked_panel_world();
         w->temperature_c = c.celsius;
         w->use_fahrenheit = c.fahrenheit;
         EXPECT_EQ(draw_and_read(w.get(), PANEL_WEATHER, 3), c.text) << c.celsius;
@@ -246,7 +242,7 @@ TEST(PanelWeather, a_temperature_the_panel_cannot_show_gives_the_clock_instead) 
     const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity(), 1.0e9f, -1.0e30f, 999.6f};
     for (float t : bad) {
-        WorldPtr w = make_panel_world();
+        WorldPtr w = make_clocked_panel_world();
         w->temperature_c = t;
         EXPECT_EQ(is_panel_temperature_showable(w.get()), 0) << t;
         EXPECT_EQ(content_width(w.get(), PANEL_WEATHER, 3), content_width(w.get(), PANEL_CLOCK, 3));
@@ -254,7 +250,7 @@ TEST(PanelWeather, a_temperature_the_panel_cannot_show_gives_the_clock_instead) 
         EXPECT_EQ(read_panel_text(w.get(), PANEL_X + 7, PANEL_Y + 7, 3, PANEL_CLOCK, panel_colour_schemes[0]), "09:05")
             << t;
     }
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     w->temperature_c = 999.4f;
     EXPECT_EQ(is_panel_temperature_showable(w.get()), 1);
     w->use_fahrenheit = 1;  // 1830.9 F has too many digits
@@ -262,7 +258,7 @@ TEST(PanelWeather, a_temperature_the_panel_cannot_show_gives_the_clock_instead) 
 }
 
 TEST(PanelScheme, index_wraps_modulo_24_taken_unsigned) {
-    WorldPtr w = make_panel_world();
+    WorldPtr w = make_clocked_panel_world();
     w->panel_scheme = 24 + 5;
     EXPECT_EQ(current_panel_scheme(w.get()), &panel_colour_schemes[5]);
     w->panel_scheme = -1;  // 0xFFFFFFFF % 24 = 15
@@ -272,21 +268,21 @@ TEST(PanelScheme, index_wraps_modulo_24_taken_unsigned) {
 }
 
 TEST(PanelFrame, panel_off_the_buffer_edges_is_clipped_and_keeps_its_lattice) {
-    WorldPtr a = make_panel_world(64, 64);
-    WorldPtr b = make_panel_world(64, 64);
+    WorldPtr a = make_clocked_panel_world(64, 64);
+    WorldPtr b = make_clocked_panel_world(64, 64);
     // The same panel two world rows higher with the view lowered by two rows
     // lands on the same buffer rows, but its lattice follows the world rows.
     draw_info_panel(a.get(), -10, -10, PANEL_DATE, 1);
     b->view_offset_y = 2;
     draw_info_panel(b.get(), -10, -12, PANEL_DATE, 1);
     EXPECT_NE(memcmp(a->pixels, b->pixels, 64 * 64 * 4), 0);
-    WorldPtr c = make_panel_world(64, 64);
+    WorldPtr c = make_clocked_panel_world(64, 64);
     c->view_offset_y = 4;
     draw_info_panel(c.get(), -10, -14, PANEL_DATE, 1);
     // Lattice bit 1 of the world row: a shift of 4 rows keeps the pattern.
     EXPECT_EQ(memcmp(a->pixels, c->pixels, 64 * 64 * 4), 0);
     // Far outside the buffer nothing is written.
-    WorldPtr d = make_panel_world(64, 64);
+    WorldPtr d = make_clocked_panel_world(64, 64);
     draw_info_panel(d.get(), 5000, -5000, PANEL_WEATHER, 3);
     draw_info_panel(d.get(), -5000, 5000, PANEL_CLOCK, 3);
     for (int i = 0; i < 64 * 64; ++i) ASSERT_EQ(d->pixels[i], 0u);

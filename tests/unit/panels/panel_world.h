@@ -1,6 +1,6 @@
-// Worlds for the panel and sky carrier tests: 320 x 192 filled with one
-// colour, panels in the first scheme and date format with a 24-hour clock,
-// seen without a vertical offset.
+// Worlds for the panel and carrier tests: 320 x 192 unless asked otherwise,
+// filled with one colour, panels in the first scheme and date format with a
+// 24-hour clock, seen without a vertical offset.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +11,9 @@
 
 enum { PANEL_TEST_WIDTH = 320, PANEL_TEST_HEIGHT = 192 };
 
-inline WorldPtr make_panel_world(uint32_t background) {
-    WorldPtr w(world_create(PANEL_TEST_WIDTH, PANEL_TEST_HEIGHT, 42));
-    for (int i = 0; i < PANEL_TEST_WIDTH * PANEL_TEST_HEIGHT; ++i) w->pixels[i] = background;
+inline WorldPtr make_panel_world(uint32_t background, int width = PANEL_TEST_WIDTH, int height = PANEL_TEST_HEIGHT) {
+    WorldPtr w(world_create(width, height, 42));
+    for (size_t i = 0; i < (size_t)w->width * (size_t)w->height; ++i) w->pixels[i] = background;
     w->view_offset_y = 0;
     w->panel_scheme = 0;
     w->panel_date_format = 0;
@@ -22,6 +22,7 @@ inline WorldPtr make_panel_world(uint32_t background) {
     return w;
 }
 
+// A pixel of a world of the default size.
 inline uint32_t panel_pixel(const World* w, int x, int y) {
     return w->pixels[(size_t)y * PANEL_TEST_WIDTH + (size_t)x];
 }

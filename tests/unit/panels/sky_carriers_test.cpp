@@ -8,7 +8,7 @@
 #include "panels/panel.h"
 #include "panels/panels.h"
 #include "render/render.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 #include "world/world.h"
 
 namespace {
@@ -32,12 +32,6 @@ WorldPtr make_sky_world(int width = 320, int height = 192) {
 }
 
 uint32_t pixel(const World* w, int x, int y) { return w->pixels[(size_t)y * (size_t)w->width + (size_t)x]; }
-
-int count_colour(const World* w, uint32_t rgb) {
-    int n = 0;
-    for (int i = 0; i < w->width * w->height; ++i) n += w->pixels[i] == rgb;
-    return n;
-}
 
 }  // namespace
 

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "render/ambient.h"
+#include "render/draw_scopes.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
-WorldPtr make_world(int width = 320, uint32_t seed = 4) {
-    WorldPtr w(world_create(width, 180, seed));
+WorldPtr make_black_world(int width = 320, uint32_t seed = 4) {
+    WorldPtr w = make_fresh_world(width, 180, seed);
     w->view_offset_y = 0;
     w->total_time = 37.5;
     w->camera_x = 12345.0;
@@ -36,7 +38,7 @@ TEST(AmbientParticles, the_count_grows_with_the_width_between_24_and_170) {
 }
 
 TEST(AmbientParticles, a_faint_strength_draws_nothing_and_a_little_more_draws_one) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_black_world();
     draw_ambient_particles(w.get(), AMBIENT_SNOW, 0.019f);
     EXPECT_EQ(painted(w.get()), 0);
     draw_ambient_particles(w.get(), AMBIENT_NONE, 1.0f);
@@ -49,7 +51,7 @@ TEST(AmbientParticles, a_faint_strength_draws_nothing_and_a_little_more_draws_on
 
 TEST(AmbientParticles, every_kind_draws_above_the_ground_and_repeats_exactly) {
     for (unsigned kind = AMBIENT_LEAVES; kind <= AMBIENT_SPARKLES; ++kind) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world();
         w->palette.foliage = 0x3F9B3A;
         w->palette.flower = 0xFF8FB8;
         w->palette.flower_centre = 0xFFD23F;
@@ -73,9 +75,24 @@ TEST(AmbientParticles, every_kind_draws_above_the_ground_and_repeats_exactly) {
 }
 
 TEST(AmbientParticles, a_huge_camera_and_time_stay_inside_the_buffer) {
-    WorldPtr w = make_world(100);
+    WorldPtr w = make_black_world(100);
     w->camera_x = 3.0e12;
     w->total_time = 9.0e7;
-    for (unsigned kind = AMBIENT_LEAVES; kind <= AMBIENT_SPARKLES; ++kind) draw_ambient_particles(w.get(), kind, 1.0f);
-    SUCCEED();
+    // The particles are drawn into the middle of a block three buffers long,
+    // so a write before or after the buffer lands in a guard and shows.
+    const uint32_t GUARD = 0xABCDEF;
+    const size_t n = (size_t)w->width * (size_t)w->height;
+    std::vector<uint32_t> block(3 * n, GUARD);
+    std::fill(block.begin() + n, block.begin() + 2 * n, 0u);
+    {
+        const ScopedDrawTarget middle(w.get(), block.data() + n, w->width, w->height);
+        for (unsigned kind = AMBIENT_LEAVES; kind <= AMBIENT_SPARKLES; ++kind)
+            draw_ambient_particles(w.get(), kind, 1.0f);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(block[i], GUARD) << "written " << n - i << " pixels before the buffer";
+        ASSERT_EQ(block[2 * n + i], GUARD) << "written " << i << " pixels after the buffer";
+    }
+    // They are drawn all the same, so the guards above had writes to catch.
+    EXPECT_GT(std::count_if(block.begin() + n, block.begin() + 2 * n, [](uint32_t p) { return p != 0; }), 0);
 }

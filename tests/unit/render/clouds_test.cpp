@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/clouds.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

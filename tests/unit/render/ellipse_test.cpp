@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/ground.h"
 #include "render/hero_figure.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/flowers.h"
 #include "world/random.h"
@@ -115,12 +115,6 @@ TEST(FlatSpot, lake_beds_piers_and_uneven_ground_are_no_spot) {
     }
     EXPECT_GT(uneven, 10);
     EXPECT_GT(level, 10);
-}
-
-int count_colour(const Canvas& c, uint32_t rgb) {
-    int n = 0;
-    for (uint32_t p : c.pixels) n += p == rgb;
-    return n;
 }
 
 TEST(GroundFlowers, decor_kind_picks_flowers_mushrooms_or_pebbles) {

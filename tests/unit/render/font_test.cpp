@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/firework_colours.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/font.h"
 
 using primitive_canvas::Canvas;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"

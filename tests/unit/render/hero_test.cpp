@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/hero_art.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/hero.h"
 #include "render/hero_figure.h"
@@ -27,13 +27,6 @@ void place_hero(World* w, uint32_t activity) {
 }
 constexpr int X = 40;
 constexpr int Y = 70;
-
-int count_colour(const Canvas& c, uint32_t rgb, int first_row = 0) {
-    int n = 0;
-    for (int r = first_row; r < c.world->height; ++r)
-        for (int x = 0; x < c.world->width; ++x) n += c.at(x, r) == rgb;
-    return n;
-}
 
 // Lowest buffer row holding a colour, or -1.
 int lowest_row_of(const Canvas& c, uint32_t rgb) {

@@ -3,7 +3,7 @@
 
 #include "render/hero_ventures.h"
 #include "render/primitives.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

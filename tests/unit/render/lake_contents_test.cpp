@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "lake_reference.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
+#include "support/world_fixtures.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"
 #include "render/primitives.h"
@@ -20,16 +21,12 @@ namespace {
 
 const int GROUND = 40;
 
-// A lake from world x 1000 to `end`, seen from camera 960.
-void set_lake(World* w, uint32_t kind, double end, float depth, uint32_t seed = 0x5EEDu) {
+// A lake of a kind from world x 1000 to `end`, seen from camera 960.
+void set_lake_of_kind(World* w, uint32_t kind, double end, float depth, uint32_t seed = 0x5EEDu) {
     w->ground_row = GROUND;
     w->camera_x = 960.0;
     w->total_time = 7.25;
-    w->lake_active = 1;
-    w->lake_start_x = 1000.0;
-    w->lake_end_x = end;
-    w->lake_depth = depth;
-    w->lake_seed = seed;
+    set_lake(w, 1000.0, end, depth, seed);
     w->lake_kind = kind;
     w->palette.soil = 0x6B4A2E;
 }
@@ -42,20 +39,14 @@ void for_each_changed(const Canvas& canvas, Rule rule) {
             if (canvas.at(x, y) != SENTINEL) rule(x, y);
 }
 
-int count_colour(const Canvas& canvas, uint32_t rgb) {
-    int n = 0;
-    for (uint32_t p : canvas.pixels) n += p == rgb;
-    return n;
-}
-
 }  // namespace
 
 TEST(LakeContents, a_plain_lake_shows_only_its_floor_props) {
     const uint32_t kinds[] = {LAKE_PLAIN, LAKE_LAGOON, LAKE_DEEP};
     for (uint32_t kind : kinds) {
         Canvas all(700, 160), props(700, 160);
-        set_lake(all.get(), kind, 1600.0, 60.0f);
-        set_lake(props.get(), kind, 1600.0, 60.0f);
+        set_lake_of_kind(all.get(), kind, 1600.0, 60.0f);
+        set_lake_of_kind(props.get(), kind, 1600.0, 60.0f);
         draw_lake_contents(all.get());
         draw_lake_floor_props(props.get());
         EXPECT_GT(props.count_changed(), 0) << kind;
@@ -63,7 +54,7 @@ TEST(LakeContents, a_plain_lake_shows_only_its_floor_props) {
         else EXPECT_GT(all.count_changed(), props.count_changed() + 500) << kind;
     }
     Canvas inactive(700, 160);
-    set_lake(inactive.get(), LAKE_DEEP, 1600.0, 60.0f);
+    set_lake_of_kind(inactive.get(), LAKE_DEEP, 1600.0, 60.0f);
     inactive.world->lake_active = 0;
     draw_lake_contents(inactive.get());
     EXPECT_EQ(inactive.count_changed(), 0);
@@ -82,7 +73,7 @@ TEST(LakeFloorProps, keep_off_the_shores_and_shallow_water) {
     };
     for (const Case& c : cases) {
         Canvas canvas(700, 160);
-        set_lake(canvas.get(), LAKE_PLAIN, c.end, c.depth);
+        set_lake_of_kind(canvas.get(), LAKE_PLAIN, c.end, c.depth);
         draw_lake_floor_props(canvas.get());
         EXPECT_EQ(canvas.count_changed() > 0, c.any) << c.what;
     }
@@ -93,8 +84,8 @@ TEST(LakeFloorProps, and_caustics_look_the_same_from_any_camera) {
     // shifted 30 px to the right shows exactly the same pixels where they overlap.
     for (int pass = 0; pass < 2; ++pass) {
         Canvas a(400, 160), b(400, 160);
-        set_lake(a.get(), LAKE_DEEP, 1600.0, 60.0f);
-        set_lake(b.get(), LAKE_DEEP, 1600.0, 60.0f);
+        set_lake_of_kind(a.get(), LAKE_DEEP, 1600.0, 60.0f);
+        set_lake_of_kind(b.get(), LAKE_DEEP, 1600.0, 60.0f);
         a.world->camera_x = 1100.0;
         b.world->camera_x = 1130.0;
         if (pass == 0) {
@@ -118,7 +109,7 @@ TEST(LakeCaustics, light_only_the_upper_water_above_the_floor) {
     for (const auto& c : cases) {
         Canvas canvas(700, 200);
         World* w = canvas.get();
-        set_lake(w, c.kind, 1600.0, 120.0f);
+        set_lake_of_kind(w, c.kind, 1600.0, 120.0f);
         draw_lake_caustics(w);
         int deepest = 0;
         for_each_changed(canvas, [&](int x, int y) {
@@ -137,7 +128,7 @@ TEST(LakeFish, stay_off_the_ends_the_water_line_and_the_floor) {
     for (double time : {0.0, 13.5, 61.0, 400.25}) {
         Canvas canvas(700, 160);
         World* w = canvas.get();
-        set_lake(w, LAKE_LAGOON, 1600.0, 50.0f);
+        set_lake_of_kind(w, LAKE_LAGOON, 1600.0, 50.0f);
         w->total_time = time;
         draw_fish_schools(w);
         EXPECT_GT(canvas.count_changed(), 3 * 14 * 4) << time;
@@ -160,7 +151,7 @@ TEST(LakeFish, circle_and_wobble_each_join_the_centre_in_double) {
     // the centre moves fish 3 of school 0 one column left.
     Canvas canvas(700, 160);
     World* w = canvas.get();
-    set_lake(w, LAKE_DEEP, 1600.0, 60.0f, 0x5EF1u);
+    set_lake_of_kind(w, LAKE_DEEP, 1600.0, 60.0f, 0x5EF1u);
     w->total_time = 4361.75;
     draw_fish_schools(w);
     const uint32_t eye = 0x101018;
@@ -175,7 +166,7 @@ TEST(LakeSquids, a_deep_lake_holds_the_giant_and_a_lagoon_never_does) {
         for (int deep = 0; deep < 2; ++deep) {
             Canvas canvas(700, 160);
             World* w = canvas.get();
-            set_lake(w, deep ? LAKE_DEEP : LAKE_LAGOON, 1600.0, 60.0f);
+            set_lake_of_kind(w, deep ? LAKE_DEEP : LAKE_LAGOON, 1600.0, 60.0f);
             w->total_time = time;
             draw_squids(w);
             seen[deep][0] += count_colour(canvas, giant) > 0;
@@ -193,7 +184,7 @@ TEST(LakeSquids, a_deep_lake_holds_the_giant_and_a_lagoon_never_does) {
 
 TEST(LakeSquids, skip_water_shallower_than_24_px) {
     Canvas canvas(700, 160);
-    set_lake(canvas.get(), LAKE_DEEP, 1600.0, 18.0f);  // at most 22 px deep
+    set_lake_of_kind(canvas.get(), LAKE_DEEP, 1600.0, 18.0f);  // at most 22 px deep
     draw_squids(canvas.get());
     EXPECT_EQ(canvas.count_changed(), 0);
 }
@@ -209,7 +200,7 @@ TEST(LakeContents, short_lakes_and_broken_clocks_draw_safely) {
             for (double time : times) {
                 Canvas canvas(400, 160, 3);
                 World* w = canvas.get();
-                set_lake(w, kind, end, 60.0f);
+                set_lake_of_kind(w, kind, end, 60.0f);
                 w->total_time = time;
                 draw_lake_contents(w);
                 EXPECT_LE(canvas.count_changed(), 400 * 160);
@@ -217,7 +208,7 @@ TEST(LakeContents, short_lakes_and_broken_clocks_draw_safely) {
         }
     }
     Canvas far(200, 160);
-    set_lake(far.get(), LAKE_DEEP, 3.0e9, 60.0f);
+    set_lake_of_kind(far.get(), LAKE_DEEP, 3.0e9, 60.0f);
     far.world->lake_start_x = -3.0e9;
     far.world->camera_x = 2147483000.0;
     draw_lake_contents(far.get());
@@ -252,7 +243,7 @@ std::vector<Feature> features_in_view(const World* w) {
 TEST(LakeFeatures, ships_clams_and_dens_take_their_places_in_the_cycle) {
     Canvas canvas(2400, 200);
     World* w = canvas.get();
-    set_lake(w, LAKE_DEEP, 3200.0, 60.0f, 0xC0FFEEu);
+    set_lake_of_kind(w, LAKE_DEEP, 3200.0, 60.0f, 0xC0FFEEu);
     draw_lake_features(w);
     const std::vector<Feature> features = features_in_view(w);
     int ships = 0, clams = 0, dens = 0;
@@ -299,7 +290,7 @@ TEST(LakeFeatures, a_lagoon_buries_its_ships_by_the_depth) {
     for (float depth : {28.0f, 40.0f}) {
         Canvas canvas(2400, 200);
         World* w = canvas.get();
-        set_lake(w, LAKE_LAGOON, 3200.0, depth, 0xC0FFEEu);
+        set_lake_of_kind(w, LAKE_LAGOON, 3200.0, depth, 0xC0FFEEu);
         draw_lake_features(w);
         int ships = 0;
         for (const Feature& f : features_in_view(w)) {
@@ -319,8 +310,8 @@ TEST(LakeCaustics, match_the_plain_formula_pixel_for_pixel) {
     for (uint32_t kind : {(uint32_t)LAKE_LAGOON, (uint32_t)LAKE_DEEP})
         for (double time : {0.0, 7.25, 333.5}) {
             Canvas fast(700, 160), plain(700, 160);
-            set_lake(fast.get(), kind, 1600.0, 120.0f);
-            set_lake(plain.get(), kind, 1600.0, 120.0f);
+            set_lake_of_kind(fast.get(), kind, 1600.0, 120.0f);
+            set_lake_of_kind(plain.get(), kind, 1600.0, 120.0f);
             fast.world->total_time = plain.world->total_time = time;
             draw_lake_caustics(fast.get());
             plain_lake_caustics(plain.get());
@@ -345,7 +336,7 @@ TEST(LakeFloorProps, what_grows_from_the_bed_stays_in_the_water) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         for (double camera : {960.0, 1300.0}) {  // the near shore, then the far one
             Canvas canvas(400, 160);
-            set_lake(canvas.get(), LAKE_PLAIN, 1600.0, 40.0f, seed);
+            set_lake_of_kind(canvas.get(), LAKE_PLAIN, 1600.0, 40.0f, seed);
             World* w = canvas.get();
             w->camera_x = camera;
             draw_lake_floor_props(w);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/ellipse.h"
 #include "render/lake_contents.h"
 

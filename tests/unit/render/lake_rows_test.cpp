@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "lake_reference.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"

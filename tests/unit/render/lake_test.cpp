@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "lake_reference.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
+#include "support/world_fixtures.h"
 #include "render/colour.h"
 #include "render/lake.h"
 #include "render/primitives.h"
@@ -15,15 +16,11 @@ using primitive_canvas::SENTINEL;
 
 namespace {
 
-// A boat lake of 300 px with 40 px piers, from world x 1000, seen from camera 960.
-void set_lake(World* w, int32_t pier_length) {
+// A boat lake of 300 px with piers of pier_length px, from world x 1000, seen from camera 960.
+void set_boat_lake(World* w, int32_t pier_length) {
     w->ground_row = 40;
     w->camera_x = 960.0;
-    w->lake_active = 1;
-    w->lake_start_x = 1000.0;
-    w->lake_end_x = 1300.0;
-    w->lake_depth = 30.0f;
-    w->lake_seed = 0x1234u;
+    set_lake(w, 1000.0, 1300.0, 30.0f, 0x1234u);
     w->pier_length = pier_length;
     w->palette.water = 0x2E6FB8;
     w->palette.water_light = 0x7FC4F0;
@@ -36,7 +33,7 @@ void set_lake(World* w, int32_t pier_length) {
 TEST(LakePiers, is_near_pier_widens_the_pier_zones_by_7_px) {
     Canvas canvas(64, 64);
     World* w = canvas.get();
-    set_lake(w, 40);
+    set_boat_lake(w, 40);
     struct Case {
         double x;
         int near;
@@ -53,7 +50,7 @@ TEST(LakePiers, is_near_pier_widens_the_pier_zones_by_7_px) {
 TEST(LakeWater, an_inactive_lake_draws_nothing) {
     Canvas canvas(120, 80);
     World* w = canvas.get();
-    set_lake(w, 40);
+    set_boat_lake(w, 40);
     w->lake_active = 0;
     draw_lake_water(w);
     draw_lake_piers(w);
@@ -64,7 +61,7 @@ TEST(LakeWater, an_inactive_lake_draws_nothing) {
 TEST(LakeWater, fills_water_columns_down_to_the_bed_only) {
     Canvas canvas(400, 80);
     World* w = canvas.get();
-    set_lake(w, 0);
+    set_boat_lake(w, 0);
     draw_lake_water(w);
     // Column 30 lies ashore (world 990), column 190 in mid-lake (world 1150).
     for (int row = 0; row < 80; ++row) EXPECT_EQ(canvas.at(30, row), SENTINEL) << row;
@@ -77,7 +74,7 @@ TEST(LakeSurface, ice_floes_need_a_winter_above_0_35) {
     for (float winter : {0.35f, 1.0f}) {
         Canvas canvas(400, 80);
         World* w = canvas.get();
-        set_lake(w, 0);
+        set_boat_lake(w, 0);
         w->season_weights[SEASON_WINTER] = winter;
         draw_lake_surface(w);
         int white_above_line = 0;
@@ -94,7 +91,7 @@ TEST(LakePiers, lamps_glow_only_in_the_dark) {
     for (int dark = 0; dark < 2; ++dark) {
         Canvas canvas(200, 80, 0, 0x000000);
         World* w = canvas.get();
-        set_lake(w, 40);
+        set_boat_lake(w, 40);
         if (dark) w->palette.sky_middle = 0x101828;
         draw_lake_piers(w);
         // The near pier ends at world 1040, screen column 80: the lamp post is column 79.
@@ -112,7 +109,7 @@ TEST(LakePiers, lamps_glow_only_in_the_dark) {
 TEST(LakePiers, a_pier_off_screen_draws_nothing_not_even_its_glow) {
     Canvas canvas(100, 80);
     World* w = canvas.get();
-    set_lake(w, 40);
+    set_boat_lake(w, 40);
     w->palette.sky_middle = 0x101828;
     draw_pier(w, 900.0, 953.0, 1, 960, 1.0f);  // ends 7 px left of the screen
     EXPECT_EQ(canvas.count_changed(), 0);
@@ -180,7 +177,7 @@ TEST(LakeWater, water_and_surface_match_the_pixel_by_pixel_rules) {
         Canvas actual(700, 240, c.view_offset_y), expected(700, 240, c.view_offset_y);
         for (Canvas* canvas : {&actual, &expected}) {
             World* w = canvas->get();
-            set_lake(w, 0);
+            set_boat_lake(w, 0);
             w->ground_row = 60;
             w->lake_start_x = 1000.0;
             w->lake_end_x = 1700.0;

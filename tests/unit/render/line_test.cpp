@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/line.h"
 
 using primitive_canvas::Canvas;

@@ -5,12 +5,12 @@
 
 #include "render/particles.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
-WorldPtr make_world() {
-    WorldPtr w(world_create(320, 180, 11));
+WorldPtr make_black_world_without_particles() {
+    WorldPtr w = make_fresh_world(320, 180, 11);
     memset(w->particles, 0, sizeof w->particles);
     w->camera_x = 500.0;
     w->view_offset_y = 0;
@@ -46,7 +46,7 @@ TEST(ParticleDrawing, flakes_twinkle_out_in_the_last_quarter_of_their_life) {
     };
     const Case cases[] = {{0.8f, true}, {0.26f, true}, {0.25f, false}, {0.225f, true}, {0.2f, false}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), PARTICLE_FLAKE, c.f, 0xFFD23F);
         draw_particles(w.get());
         EXPECT_EQ(at(w.get(), 40, 50) == 0xFFD23F, c.shown) << c.f;
@@ -61,20 +61,20 @@ TEST(ParticleDrawing, flakes_twinkle_out_in_the_last_quarter_of_their_life) {
 
 TEST(ParticleDrawing, nothing_is_drawn_without_a_lifetime_or_with_an_unknown_kind) {
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), PARTICLE_DUST, 1.0f, 0xFFFFFF, 1.0f);
         w->particles[0].life_max = 0.0f;
         draw_particles(w.get());
         EXPECT_EQ(painted(w.get()), 0);
     }
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), 11, 1.0f);
         draw_particles(w.get());
         EXPECT_EQ(painted(w.get()), 0);
     }
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), PARTICLE_DUST, 0.0f);  // a free slot
         draw_particles(w.get());
         EXPECT_EQ(painted(w.get()), 0);
@@ -95,7 +95,7 @@ TEST(ParticleDrawing, each_kind_paints_its_own_small_shape) {
         {PARTICLE_HEART, 0.9f, 11},   {PARTICLE_SMOKE, 1.0f, 9},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), c.kind, c.f, 0xC0C0C0);
         draw_particles(w.get());
         EXPECT_EQ(painted(w.get()), c.pixels) << "kind " << c.kind << " f " << c.f;
@@ -108,7 +108,7 @@ TEST(ParticleDrawing, flames_cool_from_yellow_to_red_whatever_their_colour) {
         uint32_t rgb;
     } cases[] = {{0.9f, 0xFFE45E}, {0.5f, 0xFFA030}, {0.1f, 0xFF5A2A}};
     for (const auto& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world_without_particles();
         place(w.get(), PARTICLE_FLAME, c.f, 0x123456);
         draw_particles(w.get());
         EXPECT_EQ(at(w.get(), 40, 50), c.rgb) << c.f;
@@ -116,7 +116,7 @@ TEST(ParticleDrawing, flames_cool_from_yellow_to_red_whatever_their_colour) {
 }
 
 TEST(ParticleDrawing, particles_at_the_buffer_edge_are_clipped) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_black_world_without_particles();
     Particle& p = w->particles[0];
     p.x = 500.0 + 319.0;
     p.y = 179.0f;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "art/biome_palettes.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/plants.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -44,12 +44,6 @@ Box painted_box(const Canvas& c) {
                 b.bottom = std::max(b.bottom, r);
             }
     return b;
-}
-
-int count_colour(const Canvas& c, uint32_t rgb) {
-    int n = 0;
-    for (uint32_t p : c.pixels) n += p == rgb;
-    return n;
 }
 
 TEST(MidgroundPlants, round_tree_crowns_span_and_top_out_by_size) {

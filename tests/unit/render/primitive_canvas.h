@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/world_fixtures.h"
 #include "world/world.h"
 
 namespace primitive_canvas {
@@ -46,5 +47,10 @@ struct Canvas {
         return rows;
     }
 };
+
+// How many pixels of the canvas hold rgb, from buffer row first_row down.
+inline int count_colour(const Canvas& c, uint32_t rgb, int first_row = 0) {
+    return ::count_colour(c.world.get(), rgb, first_row);
+}
 
 }  // namespace primitive_canvas

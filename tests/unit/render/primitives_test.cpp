@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "render/primitives.h"
 

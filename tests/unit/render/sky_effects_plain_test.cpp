@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/font.h"
 #include "render/primitives.h"
 #include "render/sky_effects.h"

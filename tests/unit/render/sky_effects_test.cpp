@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/sky_effects.h"
 #include "world/random.h"
 

@@ -3,7 +3,7 @@
 
 #include "render/colour.h"
 #include "render/sky.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/letter_palette.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/sprite.h"
 
 using primitive_canvas::Canvas;

@@ -4,7 +4,7 @@
 #include "render/colour.h"
 #include "render/tunnel.h"
 #include "world/terrain.h"
-#include "primitive_canvas.h"
+#include "render/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -6,14 +6,14 @@
 #include "art/visitor_sprites.h"
 #include "render/visitors.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
 const uint32_t SKY = 0x8EC8F0;
 
-WorldPtr make_world() {
-    WorldPtr w(world_create(320, 180, 11));
+WorldPtr make_sky_world_without_visitors() {
+    WorldPtr w = make_fresh_world(320, 180, 11);
     memset(w->visitors, 0, sizeof w->visitors);
     w->camera_x = 500.0;
     w->view_offset_y = 0;
@@ -57,7 +57,7 @@ TEST(VisitorDrawing, the_saucer_beam_shows_only_in_its_window_and_a_level_view) 
         {"flying too low", 3.0f, 0, (float)(136 - 10), false},
     };
     for (const auto& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_sky_world_without_visitors();
         ASSERT_EQ(w->ground_row, 136);
         w->view_offset_y = c.view_offset_y;
         saucer(w.get(), c.age).bob_y = c.row;
@@ -69,7 +69,7 @@ TEST(VisitorDrawing, the_saucer_beam_shows_only_in_its_window_and_a_level_view) 
 }
 
 TEST(VisitorDrawing, a_dark_sky_gets_pale_birds_and_an_edge_bird_is_dark) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_sky_world_without_visitors();
     for (int i = 0; i < 320 * 180; ++i) w->pixels[i] = 0x101830;
     Visitor& v = w->visitors[0];
     v.kind = VISITOR_BIRD_FLOCK;
@@ -89,8 +89,8 @@ TEST(VisitorDrawing, a_dark_sky_gets_pale_birds_and_an_edge_bird_is_dark) {
 }
 
 TEST(VisitorDrawing, companions_are_never_mirrored_and_stand_on_frame_b_when_still) {
-    WorldPtr left = make_world();
-    WorldPtr right = make_world();
+    WorldPtr left = make_sky_world_without_visitors();
+    WorldPtr right = make_sky_world_without_visitors();
     for (World* w : {left.get(), right.get()}) {
         Visitor& v = w->visitors[0];
         v.kind = VISITOR_FOX;
@@ -108,7 +108,7 @@ TEST(VisitorDrawing, companions_are_never_mirrored_and_stand_on_frame_b_when_sti
 TEST(VisitorDrawing, every_drawn_kind_paints_something_near_its_place) {
     for (uint32_t kind = 1; kind < VISITOR_KIND_COUNT; ++kind) {
         if (kind >= VISITOR_HEDGEHOG && kind <= VISITOR_DOLPHIN) continue;  // the wildlife painter's
-        WorldPtr w = make_world();
+        WorldPtr w = make_sky_world_without_visitors();
         Visitor& v = w->visitors[1];
         v.kind = kind;
         v.x = 660.0;

@@ -22,7 +22,7 @@ namespace {
 
 // ---------------------------------------------------------------- pyramid
 
-TEST(ShadedPyramid, RowsAtTheBaseNearTheBaseAndTheApex) {
+TEST(ShadedPyramid, rows_at_the_base_near_the_base_and_the_apex) {
     const uint32_t lit = 0xE8CC84, shadow = 0xBF9C56;
     Canvas canvas(120, 70);
     const int cx = 60, base = 66;
@@ -53,7 +53,7 @@ TEST(ShadedPyramid, RowsAtTheBaseNearTheBaseAndTheApex) {
     for (int c = 0; c < 120; ++c) EXPECT_EQ(canvas.at(c, apex - 1), SENTINEL) << c;
 }
 
-TEST(ShadedPyramid, DegenerateAndHugeSizesStayInsideTheBuffer) {
+TEST(ShadedPyramid, degenerate_and_huge_sizes_stay_inside_the_buffer) {
     struct Case {
         int center_x, base_y;
         unsigned base_width, height;
@@ -81,7 +81,7 @@ TEST(ShadedPyramid, DegenerateAndHugeSizesStayInsideTheBuffer) {
 
 // ---------------------------------------------------------------- captions
 
-TEST(LandmarkCaption, BoardPostsAndTextOfOneKind) {
+TEST(LandmarkCaption, board_posts_and_text_of_one_kind) {
     Canvas canvas(64, 40);
     // "NEW YORK": w = 31, so the board's left edge L = 30 - 37 / 2 = 12.
     draw_landmark_caption(canvas.get(), LANDMARK_NEW_YORK, 30, 30);
@@ -113,7 +113,7 @@ TEST(LandmarkCaption, BoardPostsAndTextOfOneKind) {
     EXPECT_EQ(read_small_text(canvas.get(), 13, 48, 18, 1, {ink}), "NEW YORK");
 }
 
-TEST(LandmarkCaption, EveryKindReadsItsNameOnABoardSizedToIt) {
+TEST(LandmarkCaption, every_kind_reads_its_name_on_a_board_sized_to_it) {
     for (int kind = 0; kind < LANDMARK_COUNT; ++kind) {
         Canvas canvas(120, 30);
         draw_landmark_caption(canvas.get(), kind, 60, 25);
@@ -132,7 +132,7 @@ TEST(LandmarkCaption, EveryKindReadsItsNameOnABoardSizedToIt) {
     EXPECT_STREQ(landmark_names[LANDMARK_SEATTLE], "SEATTLE WASHINGTON");
 }
 
-TEST(LandmarkCaption, KindsOutsideTheTableDrawNothing) {
+TEST(LandmarkCaption, kinds_outside_the_table_draw_nothing) {
     for (int kind : {-1, 10, 11, INT_MIN, INT_MAX}) {
         Canvas canvas(64, 40);
         draw_landmark_caption(canvas.get(), kind, 30, 30);
@@ -156,7 +156,7 @@ struct Picture {
     uint32_t at(int dx, int dy) const { return canvas.at(x + dx, b + dy); }
 };
 
-TEST(LandmarkPictures, KindsAboveNineDrawTheStandingStones) {
+TEST(LandmarkPictures, kinds_above_nine_draw_the_standing_stones) {
     const Picture stones(LANDMARK_WILTSHIRE, 1);
     EXPECT_GT(stones.canvas.count_changed(), 0);
     for (unsigned kind : {10u, 12u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
@@ -165,7 +165,7 @@ TEST(LandmarkPictures, KindsAboveNineDrawTheStandingStones) {
     }
 }
 
-TEST(LandmarkPictures, StandingStonesCarryTheSameWeatheringSpots) {
+TEST(LandmarkPictures, standing_stones_carry_the_same_weathering_spots) {
     // Spots (column, row) relative to each stone's foot, below the lintels;
     // the altar stone lies over the middle stone's spot at row -4.
     const std::set<std::pair<int, int>> spots[5] = {
@@ -195,7 +195,7 @@ std::set<std::pair<int, int>> pixels_of(const Picture& p, uint32_t rgb, int cy) 
     return out;
 }
 
-TEST(LandmarkPictures, ClockTowerHandsShowTheWorldsClock) {
+TEST(LandmarkPictures, clock_tower_hands_show_the_worlds_clock) {
     struct Case {
         int hour, minute;
         std::set<std::pair<int, int>> hands;
@@ -221,7 +221,7 @@ TEST(LandmarkPictures, ClockTowerHandsShowTheWorldsClock) {
     EXPECT_NE(three.canvas.pixels, nine.canvas.pixels);
 }
 
-TEST(LandmarkPictures, MirroredPartsStandOnTheFacingsSide) {
+TEST(LandmarkPictures, mirrored_parts_stand_on_the_facings_side) {
     struct Probe {
         unsigned kind;
         int facing;
@@ -277,7 +277,7 @@ TEST(LandmarkPictures, MirroredPartsStandOnTheFacingsSide) {
     }
 }
 
-TEST(LandmarkPictures, CurvedProfilesFollowTheirFormulas) {
+TEST(LandmarkPictures, curved_profiles_follow_their_formulas) {
     struct Probe {
         unsigned kind;
         int dx, dy;
@@ -324,7 +324,7 @@ TEST(LandmarkPictures, CurvedProfilesFollowTheirFormulas) {
     }
 }
 
-TEST(LandmarkPictures, LightsFollowTheTime) {
+TEST(LandmarkPictures, lights_follow_the_time) {
     struct Probe {
         unsigned kind;
         double t;
@@ -360,7 +360,7 @@ TEST(LandmarkPictures, LightsFollowTheTime) {
     }
 }
 
-TEST(LandmarkPictures, SteelArchShadesFromLightToDarkWithSeams) {
+TEST(LandmarkPictures, steel_arch_shades_from_light_to_dark_with_seams) {
     const Picture p(LANDMARK_ST_LOUIS, 1);
     // The centre column: plain (170, 182, 203), its underside in shade, its
     // outer edge highlighted, a seam at height 71.
@@ -376,14 +376,14 @@ TEST(LandmarkPictures, SteelArchShadesFromLightToDarkWithSeams) {
     EXPECT_EQ(p.at(36, 0), 0xCBD1DCu);
 }
 
-TEST(LandmarkPictures, BeamBlendsOverWhatIsAlreadyThere) {
+TEST(LandmarkPictures, beam_blends_over_what_is_already_there) {
     const Picture over_black(LANDMARK_LAS_VEGAS, 1, 0.0, 0, 0, 0x000000);
     EXPECT_EQ(over_black.at(-7, -42), 0x1D1C12u);  // (29, 28, 18)
     EXPECT_EQ(over_black.at(-7, -43), 0x000000u);  // the beam is dotted
     EXPECT_EQ(over_black.at(-6, -42), 0x0E0E09u);  // half the strength beside it
 }
 
-TEST(LandmarkPictures, PicturesNearAndPastTheEdgesClip) {
+TEST(LandmarkPictures, pictures_near_and_past_the_edges_clip) {
     for (unsigned kind = 0; kind < (unsigned)LANDMARK_COUNT; ++kind) {
         for (int x : {-130, -1, 0, 63, 193, INT_MIN / 2}) {
             for (int b : {-40, 0, 30, 300}) {
@@ -447,7 +447,7 @@ std::vector<uint32_t> snapshot(const World* w) {
     return std::vector<uint32_t>(w->pixels, w->pixels + (size_t)w->width * (size_t)w->height);
 }
 
-TEST(LandmarkPlacement, SlotsMatchDirectDrawsForTwoSeeds) {
+TEST(LandmarkPlacement, slots_match_direct_draws_for_two_seeds) {
     int drawn = 0, refused = 0, rerolled = 0, empty = 0;
     for (uint32_t seed : {0x5EED1234u, 0x00000007u}) {
         WorldPtr world(world_create(320, 180, seed));
@@ -492,7 +492,7 @@ TEST(LandmarkPlacement, SlotsMatchDirectDrawsForTwoSeeds) {
     EXPECT_GT(rerolled, 0);
 }
 
-TEST(LandmarkPlacement, ARoadWithinFortyPixelsClearsTheSlot) {
+TEST(LandmarkPlacement, a_road_within_forty_pixels_clears_the_slot) {
     WorldPtr world(world_create(320, 180, 0x5EED1234u));
     World* w = world.get();
     w->road_active = 0;
@@ -536,7 +536,7 @@ TEST(LandmarkPlacement, ARoadWithinFortyPixelsClearsTheSlot) {
     }
 }
 
-TEST(LandmarkPlacement, ForcedLandmarkStandsOnTheGroundLineWhateverItsValue) {
+TEST(LandmarkPlacement, forced_landmark_stands_on_the_ground_line_whatever_its_value) {
     struct Case {
         int32_t forced;
         unsigned kind;
@@ -572,7 +572,7 @@ TEST(LandmarkPlacement, ForcedLandmarkStandsOnTheGroundLineWhateverItsValue) {
     }
 }
 
-TEST(LandmarkPlacement, FarAwayCamerasDrawWithoutOverflow) {
+TEST(LandmarkPlacement, far_away_cameras_draw_without_overflow) {
     WorldPtr world(world_create(320, 180, 0x00000007u));
     World* w = world.get();
     w->forced_landmark = 0;

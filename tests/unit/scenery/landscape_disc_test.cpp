@@ -2,7 +2,7 @@
 // this holds them to the rule pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/primitives.h"
 #include "scenery/landscape.h"
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"
 

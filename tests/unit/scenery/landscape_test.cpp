@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/colour.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"

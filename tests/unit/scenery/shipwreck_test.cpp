@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "scenery/scenery.h"
 
 using primitive_canvas::Canvas;

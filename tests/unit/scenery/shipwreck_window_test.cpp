@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "scenery/scenery.h"
 
 using primitive_canvas::Canvas;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
 #include "render/primitives.h"
 #include "vehicles/vehicles.h"
 

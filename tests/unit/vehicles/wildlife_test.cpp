@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "../render/primitive_canvas.h"
+#include "render/primitive_canvas.h"
+#include "support/world_fixtures.h"
 #include "render/colour.h"
 #include "render/sprite.h"
 #include "vehicles/vehicles.h"
@@ -21,13 +22,10 @@ Visitor make_visitor(uint32_t kind, double x, float y) {
     return v;
 }
 
-void set_lake(World* w, float depth) {
+// A lake wider than any canvas, its surface on row 20.
+void set_lake_across_canvas(World* w, float depth) {
     w->ground_row = 20;
-    w->lake_active = 1;
-    w->lake_start_x = -1000.0;
-    w->lake_end_x = 1000.0;
-    w->lake_depth = depth;
-    w->lake_seed = 3;
+    set_lake(w, -1000.0, 1000.0, depth, 3);
 }
 
 }  // namespace
@@ -145,7 +143,7 @@ TEST(Wildlife, lake_animals_that_need_the_lake_keep_to_it) {
     };
     for (const Case& c : cases) {
         Canvas canvas(120, 80, 0, 0x204070);
-        set_lake(canvas.get(), 50.0f);
+        set_lake_across_canvas(canvas.get(), 50.0f);
         canvas.get()->lake_active = c.lake_active;
         Visitor v = make_visitor(c.kind, 60.0, c.y);
         v.vx = 30.0f;
@@ -170,7 +168,7 @@ TEST(Wildlife, survives_far_and_odd_positions) {
         for (double x : xs)
             for (float y : ys) {
                 Canvas canvas(64, 64);
-                set_lake(canvas.get(), 50.0f);
+                set_lake_across_canvas(canvas.get(), 50.0f);
                 Visitor v = make_visitor(kind, x, y);
                 v.age = 1e9f;
                 v.phase = NAN;

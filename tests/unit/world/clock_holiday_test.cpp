@@ -7,11 +7,9 @@
 #include "world/clock.h"
 #include "world/local_time.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
-
-WorldPtr make_world(uint32_t seed = 11) { return WorldPtr(world_create(320, 180, seed)); }
 
 struct DateCase {
     int year;
@@ -49,7 +47,7 @@ TEST(HolidayCalendar, fixed_dates_give_their_holiday) {
         {2023, 1, 22, 0, HOLIDAY_NONE},
         {2025, 7, 4, 5, HOLIDAY_NONE},
     };
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     for (const DateCase& c : cases) {
         world_set_year(w.get(), c.year);
         world_set_fixed_clock(w.get(), 12, 0, 0, c.weekday, c.month - 1, c.day);
@@ -59,7 +57,7 @@ TEST(HolidayCalendar, fixed_dates_give_their_holiday) {
 }
 
 TEST(HolidayCalendar, forced_holiday_takes_over_and_dates_return_when_cleared) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     world_set_year(w.get(), 2025);
     world_set_fixed_clock(w.get(), 9, 30, 0, 4, 11, 25);
     world_step(w.get(), 0.01);
@@ -82,7 +80,7 @@ TEST(HolidayCalendar, forced_holiday_takes_over_and_dates_return_when_cleared) {
 }
 
 TEST(HolidayCalendar, extreme_clock_fields_never_overflow_or_match) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     const int extremes[] = {INT_MIN, -1, INT_MAX};
     for (int v : extremes) {
         world_set_year(w.get(), v);
@@ -124,7 +122,7 @@ struct ClockSourceGuard {
 
 TEST(WorldClock, is_read_on_the_first_step_and_every_quarter_second_after) {
     ClockSourceGuard guard;
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     const int reads_at_creation = g_clock_reads;
     std::vector<int> read_on;
     for (int step = 1; step <= 8; ++step) {
@@ -141,7 +139,7 @@ TEST(WorldClock, is_read_on_the_first_step_and_every_quarter_second_after) {
 
 TEST(WorldClock, a_late_reading_resets_the_timer_rather_than_catching_up) {
     ClockSourceGuard guard;
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     world_step(w.get(), 0.1);
     w->clock_refresh_timer = -10.0;  // far behind, as after a long stall
     const int before = g_clock_reads;
@@ -155,7 +153,7 @@ TEST(WorldClock, a_late_reading_resets_the_timer_rather_than_catching_up) {
 
 TEST(WorldClock, fixed_clock_stops_the_readings_and_keeps_the_year) {
     ClockSourceGuard guard;
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 11);
     world_step(w.get(), 0.1);
     world_set_fixed_clock(w.get(), 7, 8, 9, 1, 1, 14);
     const int before = g_clock_reads;

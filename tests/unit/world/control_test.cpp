@@ -10,20 +10,10 @@
 #include "world/environment.h"
 #include "world/hero.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
-
-namespace {
-
-WorldPtr make_world(uint32_t seed = 8) {
-    WorldPtr w(world_create(320, 180, seed));
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
-
-}  // namespace
+#include "support/world_fixtures.h"
 
 TEST(ControlApi, fast_forward_runs_whole_thirtieths_until_the_time_is_used) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     const double start = w->total_time;
     world_fast_forward(w.get(), 1.0);
     // After thirty subtractions the remainder is still a hair above 0: 31 steps.
@@ -38,7 +28,7 @@ TEST(ControlApi, fast_forward_runs_whole_thirtieths_until_the_time_is_used) {
 }
 
 TEST(ControlApi, fast_forward_past_a_year_returns_at_once_and_changes_nothing) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     world_fast_forward(w.get(), 2.0);
     std::vector<unsigned char> before(sizeof(World));
     std::memcpy(before.data(), w.get(), sizeof(World));
@@ -53,7 +43,7 @@ TEST(ControlApi, fast_forward_past_a_year_returns_at_once_and_changes_nothing) {
 }
 
 TEST(ControlApi, unsigned_setters_store_value_plus_one_or_clear) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     struct Case {
         void (*set)(World*, unsigned);
         unsigned count;
@@ -81,7 +71,7 @@ TEST(ControlApi, unsigned_setters_store_value_plus_one_or_clear) {
 }
 
 TEST(ControlApi, signed_setters_never_overflow) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     const struct {
         int value;
         int32_t stored;
@@ -104,7 +94,7 @@ TEST(ControlApi, signed_setters_never_overflow) {
 }
 
 TEST(ControlApi, start_activity_zero_lands_a_flight_at_once) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     world_start_activity(w.get(), ACTIVITY_WINGS);
     EXPECT_EQ(world_get_activity(w.get()), ACTIVITY_WINGS);
     for (int i = 0; i < 30 * 6; ++i) world_step(w.get(), 1.0 / 30.0);
@@ -123,7 +113,7 @@ TEST(ControlApi, start_activity_zero_lands_a_flight_at_once) {
 }
 
 TEST(ControlApi, force_season_uses_the_low_two_bits) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     world_force_season(w.get(), 6);
     EXPECT_EQ(world_get_season(w.get()), SEASON_AUTUMN);
     EXPECT_EQ(w->season_anchor, (uint32_t)SEASON_AUTUMN);
@@ -134,7 +124,7 @@ TEST(ControlApi, force_season_uses_the_low_two_bits) {
 }
 
 TEST(ControlApi, visitor_queries_and_spawns_out_of_range_do_nothing) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     const uint32_t before = w->rng_state;
     world_spawn_visitor(w.get(), 0);
     world_spawn_visitor(w.get(), 28);
@@ -146,7 +136,7 @@ TEST(ControlApi, visitor_queries_and_spawns_out_of_range_do_nothing) {
 }
 
 TEST(ControlApi, getters_read_their_fields) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     w->vehicle_kind = 4;
     w->boat_kind = 5;
     w->dive_variant = 1;
@@ -161,7 +151,7 @@ TEST(ControlApi, getters_read_their_fields) {
 }
 
 TEST(HeroFlicker, stays_within_its_bounds_and_dips_on_its_cycles) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 8);
     float lowest = 10.0f, highest = -10.0f;
     for (int i = 0; i < 30 * 434; ++i) {  // 14 x 31 seconds
         w->total_time = i / 30.0;

@@ -11,16 +11,9 @@
 #include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
-
-WorldPtr make_world(uint32_t seed = 3) {
-    WorldPtr w(world_create(320, 180, seed));
-    world_set_year(w.get(), 2026);
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
 
 int live_particles(const World* w, uint32_t kind) {
     int n = 0;
@@ -50,7 +43,7 @@ TEST(ActivityChoice, weights_sum_to_199_and_every_activity_can_be_chosen) {
 }
 
 TEST(ActivityChoice, follows_the_weights_and_takes_one_draw) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     int counts[ACTIVITY_COUNT] = {0};
     const int n = 199 * 500;
     for (int i = 0; i < n; ++i) {
@@ -70,7 +63,7 @@ TEST(ActivityChoice, follows_the_weights_and_takes_one_draw) {
 }
 
 TEST(ActivityChoice, never_repeats_the_last_two_activities) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     for (uint32_t last = 1; last < ACTIVITY_COUNT; ++last) {
         for (uint32_t previous = 1; previous < ACTIVITY_COUNT; ++previous) {
             w->last_activity = (int32_t)last;
@@ -88,7 +81,7 @@ TEST(ActivityChoice, never_repeats_the_last_two_activities) {
 }
 
 TEST(ActivityChoice, long_runs_take_up_every_activity_and_never_repeat_the_last_two) {
-    WorldPtr w = make_world(77);
+    WorldPtr w = make_world(320, 180, 77);
     std::vector<uint32_t> started;
     std::vector<int32_t> finished;
     uint32_t current = w->activity;
@@ -121,7 +114,7 @@ TEST(ActivityChoice, long_runs_take_up_every_activity_and_never_repeat_the_last_
 }
 
 TEST(Walking, a_pause_starts_only_with_more_than_six_seconds_to_go) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->next_pause_timer = 0.01f;
     w->next_activity_timer = 5.9f;
     world_step(w.get(), 0.05);
@@ -138,7 +131,7 @@ TEST(Walking, a_pause_starts_only_with_more_than_six_seconds_to_go) {
 }
 
 TEST(Walking, the_choice_waits_while_paused_and_comes_on_the_first_walking_step) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->paused = 1;
     w->pause_timer = 0.2f;
     w->next_activity_timer = 0.01f;
@@ -154,7 +147,7 @@ TEST(Walking, the_choice_waits_while_paused_and_comes_on_the_first_walking_step)
 }
 
 TEST(Walking, speed_settles_to_zero_in_a_pause_and_back_to_thirty_after) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->paused = 1;
     w->pause_timer = 3.0f;
     w->next_activity_timer = 100.0f;
@@ -171,7 +164,7 @@ TEST(Walking, speed_settles_to_zero_in_a_pause_and_back_to_thirty_after) {
 }
 
 TEST(Blinking, closes_the_eyes_for_a_moment_every_two_to_five_and_a_half_seconds) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->next_blink_timer = 0.05f;
     step_hero_activity(w.get(), 0.1f);
     EXPECT_NEAR(w->blink_timer, 0.06f, 1e-6f);
@@ -182,7 +175,7 @@ TEST(Blinking, closes_the_eyes_for_a_moment_every_two_to_five_and_a_half_seconds
 }
 
 TEST(ActivityStart, resets_the_phase_fields_and_puffs_a_poof) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->altitude = 5.0f;
     w->landed = 1;
     w->activity_time = 3.0f;
@@ -206,7 +199,7 @@ TEST(ActivityStart, resets_the_phase_fields_and_puffs_a_poof) {
 }
 
 TEST(ActivityStart, activities_out_of_range_leave_the_hero_walking) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     const uint32_t unavailable[] = {ACTIVITY_WALK, ACTIVITY_COUNT, 1000};
     for (uint32_t a : unavailable) {
         const uint32_t before = w->rng_state;
@@ -218,7 +211,7 @@ TEST(ActivityStart, activities_out_of_range_leave_the_hero_walking) {
 }
 
 TEST(ActivityEnd, wings_shed_six_white_feathers_and_no_poof) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->activity = ACTIVITY_WINGS;
     w->last_activity = ACTIVITY_JETPACK;
     end_activity(w.get());
@@ -239,7 +232,7 @@ TEST(ActivityEnd, wings_shed_six_white_feathers_and_no_poof) {
 }
 
 TEST(ActivityEnd, other_activities_end_with_a_poof) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->activity = ACTIVITY_HOT_AIR_BALLOON;
     end_activity(w.get());
     EXPECT_EQ(live_particles(w.get(), PARTICLE_SMOKE), 12);
@@ -247,8 +240,8 @@ TEST(ActivityEnd, other_activities_end_with_a_poof) {
 }
 
 TEST(ActivityEnd, feathers_that_find_no_slot_still_take_their_draws) {
-    WorldPtr a = make_world();
-    WorldPtr b = make_world();
+    WorldPtr a = make_world(320, 180, 3);
+    WorldPtr b = make_world(320, 180, 3);
     for (Particle& p : b->particles) {
         p.life = 1.0f;
         p.kind = PARTICLE_DUST;
@@ -313,7 +306,7 @@ FlightTrace fly(World* w, uint32_t activity) {
 
 TEST(Flights, each_flight_takes_off_cruises_lands_with_six_dust_and_ends) {
     for (uint32_t activity : kFlights) {
-        WorldPtr w = make_world(activity);
+        WorldPtr w = make_world(320, 180, activity);
         const FlightParams& p = flight_params[activity];
         const FlightTrace trace = fly(w.get(), activity);
         EXPECT_TRUE(trace.ended) << activity;
@@ -327,7 +320,7 @@ TEST(Flights, each_flight_takes_off_cruises_lands_with_six_dust_and_ends) {
 }
 
 TEST(Flights, the_flying_car_rolls_on_for_a_while_then_stops) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     const FlightTrace trace = fly(w.get(), ACTIVITY_FLYING_CAR);
     ASSERT_TRUE(trace.ended);
     ASSERT_GT(trace.stand_speeds.size(), 40u);
@@ -337,7 +330,7 @@ TEST(Flights, the_flying_car_rolls_on_for_a_while_then_stops) {
 }
 
 TEST(Flights, the_wings_walk_off_during_their_stand) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     const FlightTrace trace = fly(w.get(), ACTIVITY_WINGS);
     ASSERT_TRUE(trace.ended);
     // The hero walks on at about walking speed instead of stopping.
@@ -346,7 +339,7 @@ TEST(Flights, the_wings_walk_off_during_their_stand) {
 }
 
 TEST(Flights, the_jetpack_puffs_smoke_during_its_wind_up) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     start_activity(w.get(), ACTIVITY_JETPACK);
     memset(w->particles, 0, sizeof w->particles);
     w->emit_timer = 0.0f;
@@ -357,7 +350,7 @@ TEST(Flights, the_jetpack_puffs_smoke_during_its_wind_up) {
 }
 
 TEST(Flights, the_balloon_leaves_no_trail) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     start_activity(w.get(), ACTIVITY_HOT_AIR_BALLOON);
     memset(w->particles, 0, sizeof w->particles);
     for (int i = 0; i < 30 * 10; ++i) step_hero_activity(w.get(), 1.0f / 30.0f);
@@ -366,7 +359,7 @@ TEST(Flights, the_balloon_leaves_no_trail) {
 }
 
 TEST(HeroTail, a_pier_deck_holds_the_hero_three_rows_above_the_water) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->lake_active = 1;
     w->pier_length = 24;
     w->lake_depth = 30.0f;
@@ -386,7 +379,7 @@ TEST(HeroTail, a_pier_deck_holds_the_hero_three_rows_above_the_water) {
 }
 
 TEST(HeroTail, walk_phase_wraps_without_changing_the_pose_so_it_keeps_moving_after_days) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 180, 3);
     w->paused = 0;
     w->next_pause_timer = 1000.0f;
     w->next_activity_timer = 1000.0f;
@@ -423,7 +416,7 @@ TEST(Flights, the_altitude_spring_takes_w_squared_as_one_factor) {
         const float w = 1.6f * p.spring_stiffness;
         for (float a = 12.0f; a < 70.0f; a += 3.7f) {
             for (uint32_t phase : {(uint32_t)FLIGHT_PHASE_CRUISE, (uint32_t)FLIGHT_PHASE_LANDING}) {
-                WorldPtr world = make_world(activity);
+                WorldPtr world = make_world(320, 180, activity);
                 World* wd = world.get();
                 start_activity(wd, activity);
                 wd->flight_phase = phase;
@@ -466,7 +459,7 @@ TEST(Flights, trail_particles_follow_their_rows_and_draw_order) {
     };
     const uint32_t sparkle_colours[3] = {0xFFD23F, 0xFF9EB5, 0xFFFFFF};
     for (const Case& c : cases) {
-        WorldPtr world = make_world(11);
+        WorldPtr world = make_world(320, 180, 11);
         World* w = world.get();
         start_activity(w, c.activity);
         if (c.airborne) {

@@ -9,21 +9,11 @@
 #include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
-
-namespace {
-
-WorldPtr make_world(uint32_t seed = 7) {
-    WorldPtr w(world_create(320, 192, seed));
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
-
-}  // namespace
+#include "support/world_fixtures.h"
 
 TEST(Submarine, cruises_at_least_6_px_down_and_18_px_above_the_bed) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
-        WorldPtr w = make_world(seed);
+        WorldPtr w = make_world(320, 192, seed);
         world_start_activity(w.get(), ACTIVITY_SUBMARINE);
         if (seed % 2) w->lake_depth = 40.0f;  // a shallow bed pushes the cruise up to its 6 px floor
         bool cruised = false;
@@ -49,7 +39,7 @@ TEST(Boat, motor_boats_moor_just_short_of_the_dock_for_any_step) {
     const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 0.05, 0.07, 0.1};
     for (unsigned kind = BOAT_TUGBOAT; kind < BOAT_KIND_COUNT; ++kind) {
         for (double dt : steps) {
-            WorldPtr w = make_world(kind * 13);
+            WorldPtr w = make_world(320, 192, kind * 13);
             world_force_boat(w.get(), kind);
             world_start_activity(w.get(), ACTIVITY_BOAT);
             bool moored = false;
@@ -70,7 +60,7 @@ TEST(Boat, motor_boats_moor_just_short_of_the_dock_for_any_step) {
 }
 
 TEST(Boat, the_sailboat_crosses_and_lands_on_the_far_shore) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 7);
     world_force_boat(w.get(), BOAT_SAILBOAT);
     world_start_activity(w.get(), ACTIVITY_BOAT);
     EXPECT_EQ(w->pier_length, 0);
@@ -80,7 +70,7 @@ TEST(Boat, the_sailboat_crosses_and_lands_on_the_far_shore) {
 }
 
 TEST(Boat, jet_ski_throws_no_spray_at_12_px_per_second_and_smokers_smoke_while_moored) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 7);
     world_force_boat(w.get(), BOAT_JET_SKI);
     world_start_activity(w.get(), ACTIVITY_BOAT);
     for (Particle& p : w->particles) p.life = 0.0f;
@@ -93,7 +83,7 @@ TEST(Boat, jet_ski_throws_no_spray_at_12_px_per_second_and_smokers_smoke_while_m
     for (const Particle& p : w->particles) live += p.life > 0.0f;
     EXPECT_EQ(live, 0);
 
-    WorldPtr tug = make_world();
+    WorldPtr tug = make_world(320, 192, 7);
     world_force_boat(tug.get(), BOAT_TUGBOAT);
     world_start_activity(tug.get(), ACTIVITY_BOAT);
     for (Particle& p : tug->particles) p.life = 0.0f;
@@ -106,7 +96,7 @@ TEST(Boat, jet_ski_throws_no_spray_at_12_px_per_second_and_smokers_smoke_while_m
 }
 
 TEST(Swim, the_snorkeller_dips_from_3_6_to_5_4_seconds_of_every_6_5) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 7);
     world_force_dive_variant(w.get(), DIVE_SNORKEL);
     world_start_activity(w.get(), ACTIVITY_SWIM);
     w->activity_duration = 16.0f;
@@ -141,7 +131,7 @@ TEST(Swim, the_snorkeller_dips_from_3_6_to_5_4_seconds_of_every_6_5) {
 }
 
 TEST(Swim, the_deep_diver_keeps_8_px_down_and_comes_back_up) {
-    WorldPtr w = make_world(3);
+    WorldPtr w = make_world(320, 192, 3);
     world_force_dive_variant(w.get(), DIVE_DEEP);
     world_start_activity(w.get(), ACTIVITY_SWIM);
     uint32_t max_phase = 0;
@@ -161,7 +151,7 @@ TEST(LakeActivities, water_activities_end_where_they_are_after_their_time_limit)
         float limit;
     } cases[] = {{ACTIVITY_SUBMARINE, 90.0f}, {ACTIVITY_BOAT, 90.0f}, {ACTIVITY_SWIM, 110.0f}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 7);
         world_start_activity(w.get(), c.activity);
         w->activity_phase = 3;
         w->activity_time = c.limit - 0.05f;
@@ -180,7 +170,7 @@ TEST(Submarine, cruise_target_keeps_18_px_over_the_bed_and_6_px_under_the_surfac
         float bob_phase;
     } cases[] = {{160.0f, 0.3f}, {160.0f, 4.0f}, {70.0f, 1.2f}, {40.0f, 2.0f}, {20.0f, 0.0f}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 7);
         world_start_activity(w.get(), ACTIVITY_SUBMARINE);
         w->lake_depth = c.lake_depth;
         w->hero_x = 0.5 * (w->lake_start_x + w->lake_end_x);
@@ -207,7 +197,7 @@ TEST(Swim, deep_dive_target_keeps_20_px_over_the_bed_and_8_px_down) {
         float bob_phase;
     } cases[] = {{170.0f, 0.3f}, {170.0f, 4.0f}, {80.0f, 1.2f}, {20.0f, 0.0f}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 7);
         world_force_dive_variant(w.get(), DIVE_DEEP);
         world_start_activity(w.get(), ACTIVITY_SWIM);
         w->lake_depth = c.lake_depth;
@@ -254,7 +244,7 @@ TEST(Submarine, the_surface_run_ends_before_the_bow_reaches_the_shore) {
     int runs = 0;
     for (uint32_t seed = 1; seed <= 24; ++seed)
         for (double dt : {1.0 / 30.0, 0.1}) {
-            WorldPtr w = make_world(seed);
+            WorldPtr w = make_world(320, 192, seed);
             world_start_activity(w.get(), ACTIVITY_SUBMARINE);
             if (seed % 3 == 0) w->lake_depth = 30.0f;
             bool ran = false;
@@ -274,7 +264,7 @@ TEST(Submarine, the_surface_run_ends_before_the_bow_reaches_the_shore) {
 }
 
 TEST(Submarine, a_rise_that_ends_with_the_bow_over_ground_goes_ashore_at_once) {
-    WorldPtr w = make_world(5);
+    WorldPtr w = make_world(320, 192, 5);
     world_start_activity(w.get(), ACTIVITY_SUBMARINE);
     for (int i = 0; i < 4000 && w->activity_phase != SUBMARINE_PHASE_RISE; ++i) world_step(w.get(), 1.0 / 30.0);
     ASSERT_EQ(w->activity_phase, (uint32_t)SUBMARINE_PHASE_RISE);

@@ -6,12 +6,12 @@
 
 #include "world/particles.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
-WorldPtr make_world(uint32_t seed = 21) {
-    WorldPtr w(world_create(320, 180, seed));
+WorldPtr make_world_without_particles(uint32_t seed = 21) {
+    WorldPtr w = make_fresh_world(320, 180, seed);
     memset(w->particles, 0, sizeof w->particles);
     return w;
 }
@@ -42,8 +42,8 @@ TEST(ParticlePool, a_full_pool_drops_particles_but_takes_the_same_draws) {
         [](World* w) { emit_hearts(w, 100.0, 50.0f, 3); },
     };
     for (auto emit : emitters) {
-        WorldPtr empty = make_world();
-        WorldPtr full = make_world();
+        WorldPtr empty = make_world_without_particles();
+        WorldPtr full = make_world_without_particles();
         fill_pool(full.get());
         Particle before[PARTICLE_POOL_SIZE];
         memcpy(before, full->particles, sizeof before);
@@ -56,7 +56,7 @@ TEST(ParticlePool, a_full_pool_drops_particles_but_takes_the_same_draws) {
 }
 
 TEST(ParticlePool, a_poof_takes_76_draws_and_22_slots) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     World probe = {};
     probe.rng_state = w->rng_state;
     emit_poof(w.get(), 10.0, 20.0f);
@@ -78,7 +78,7 @@ TEST(ParticlePool, a_poof_takes_76_draws_and_22_slots) {
 }
 
 TEST(ParticlePool, new_particles_take_the_first_free_slot) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     fill_pool(w.get());
     w->particles[40].life = 0.0f;
     w->particles[7].life = -0.5f;
@@ -89,7 +89,7 @@ TEST(ParticlePool, new_particles_take_the_first_free_slot) {
 }
 
 TEST(Particles, landing_dust_starts_left_and_alternates) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     emit_landing_dust(w.get(), 100.0, 50.0f, 6);
     ASSERT_EQ(live(w.get()), 6);
     for (int n = 0; n < 6; ++n) {
@@ -111,7 +111,7 @@ TEST(Particles, gravity_by_kind_with_the_old_velocity_moving_the_position) {
                  {PARTICLE_FLAME, -25.0f}, {PARTICLE_FLAKE, 40.0f},   {PARTICLE_SPARKLE, 18.0f},
                  {PARTICLE_RAINDROP, 140.0f}, {PARTICLE_DIRT, 120.0f}, {77u, 0.0f}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_without_particles();
         add_particle(w.get(), 10.0, 20.0f, 4.0f, -3.0f, 1.0f, c.kind, 0);
         move_particles(w.get(), 0.1f);
         const Particle& p = w->particles[0];
@@ -123,7 +123,7 @@ TEST(Particles, gravity_by_kind_with_the_old_velocity_moving_the_position) {
 }
 
 TEST(Particles, a_zero_step_moves_and_ages_nothing) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     emit_poof(w.get(), 10.0, 20.0f);
     Particle before[PARTICLE_POOL_SIZE];
     memcpy(before, w->particles, sizeof before);
@@ -132,7 +132,7 @@ TEST(Particles, a_zero_step_moves_and_ages_nothing) {
 }
 
 TEST(Particles, a_particle_that_runs_out_still_moves_once_then_rests) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     add_particle(w.get(), 0.0, 0.0f, 10.0f, 0.0f, 0.05f, PARTICLE_SPARKLE, 0);
     move_particles(w.get(), 0.1f);
     EXPECT_LE(w->particles[0].life, 0.0f);
@@ -142,7 +142,7 @@ TEST(Particles, a_particle_that_runs_out_still_moves_once_then_rests) {
 }
 
 TEST(Particles, bubbles_burst_at_the_surface_and_splashes_fall_back_in) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     const float water = (float)w->ground_row;
     emit_bubbles(w.get(), 50.0, water - 10.0f, 1);  // above the water line
     move_particles(w.get(), 0.01f);
@@ -164,7 +164,7 @@ TEST(Particles, bubbles_burst_at_the_surface_and_splashes_fall_back_in) {
 }
 
 TEST(Particles, hearts_sway_by_their_slot) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_without_particles();
     add_particle(w.get(), 0.0, 0.0f, 0.0f, 0.0f, 2.0f, PARTICLE_HEART, 0);
     add_particle(w.get(), 0.0, 0.0f, 0.0f, 0.0f, 2.0f, PARTICLE_HEART, 0);
     w->total_time = 1.0;
@@ -212,7 +212,7 @@ TEST(Particles, dirt_splash_bubbles_and_hearts_take_their_draws_in_order) {
     const double x = 123456.5;
     const float y = 140.25f;
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_without_particles();
         uint32_t s = w->rng_state;
         Want want[3];
         for (int n = 0; n < 3; ++n) {
@@ -225,7 +225,7 @@ TEST(Particles, dirt_splash_bubbles_and_hearts_take_their_draws_in_order) {
         EXPECT_EQ(w->rng_state, s);
     }
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_without_particles();
         uint32_t s = w->rng_state;
         Want want[2];
         for (int n = 0; n < 2; ++n) {
@@ -238,7 +238,7 @@ TEST(Particles, dirt_splash_bubbles_and_hearts_take_their_draws_in_order) {
         EXPECT_EQ(w->rng_state, s);
     }
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_without_particles();
         uint32_t s = w->rng_state;
         Want want[2];
         for (int n = 0; n < 2; ++n) {
@@ -251,7 +251,7 @@ TEST(Particles, dirt_splash_bubbles_and_hearts_take_their_draws_in_order) {
         EXPECT_EQ(w->rng_state, s);
     }
     {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_without_particles();
         uint32_t s = w->rng_state;
         Want want[2];
         for (int n = 0; n < 2; ++n) {

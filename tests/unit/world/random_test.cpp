@@ -43,7 +43,11 @@ TEST(Random, place_hash_wraps_for_large_and_negative_positions) {
     const uint32_t key = 0x1234567u;
     EXPECT_EQ(chain_hash(key, INT32_MAX), lowbias32(lowbias32(0x7FFFFFFFu + 0x7F4A7C15u) ^ key));
     EXPECT_EQ(chain_hash(key, -1), lowbias32(lowbias32(0x7F4A7C14u) ^ key));
-    EXPECT_EQ(place_hash(key, 5), place_hash(key, 5));
+    // place_hash mixes the chain hash once more, its multiply and add wrapping as well.
+    for (int32_t i : {INT32_MIN, -1, 5, INT32_MAX}) {
+        EXPECT_EQ(place_hash(key, i), lowbias32(chain_hash(key, i) * 0x9E3779B1u + 0x01234567u)) << i;
+        EXPECT_EQ(hash_unit(place_hash(key, i)), cell_draw(key, i, 0)) << i;
+    }
 }
 
 TEST(Random, salted_unit_adds_the_salt_before_mixing) {

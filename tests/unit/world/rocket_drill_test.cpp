@@ -7,17 +7,7 @@
 #include "world/random.h"
 #include "world/rocket_drill.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
-
-namespace {
-
-WorldPtr make_world(int width = 320, int height = 192, uint32_t seed = 11) {
-    WorldPtr w(world_create(width, height, seed));
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
-
-}  // namespace
+#include "support/world_fixtures.h"
 
 TEST(RocketDrill, rocket_top_and_tunnel_depth_follow_the_height) {
     struct Case {
@@ -26,7 +16,7 @@ TEST(RocketDrill, rocket_top_and_tunnel_depth_follow_the_height) {
         float depth;
     } cases[] = {{192, 278.4f, 65.28f}, {120, 174.0f, 50.0f}, {147, 213.15f, 50.0f}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world(320, c.height);
+        WorldPtr w = make_world(320, c.height, 11);
         EXPECT_FLOAT_EQ(rocket_top_altitude(w.get()), c.top) << c.height;
         EXPECT_FLOAT_EQ(drill_tunnel_depth(w.get()), c.depth) << c.height;
     }
@@ -35,7 +25,7 @@ TEST(RocketDrill, rocket_top_and_tunnel_depth_follow_the_height) {
 TEST(RocketDrill, rocket_cruises_level_at_90_degrees_and_always_lands) {
     const double steps[] = {1.0 / 60.0, 1.0 / 30.0, 0.1};
     for (double dt : steps) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 11);
         const float top = rocket_top_altitude(w.get());
         world_start_activity(w.get(), ACTIVITY_ROCKET);
         uint32_t previous_phase = w->activity_phase;
@@ -68,7 +58,7 @@ TEST(RocketDrill, rocket_cruises_level_at_90_degrees_and_always_lands) {
 }
 
 TEST(RocketDrill, ignition_smoke_waits_for_1_3_seconds_on_the_pad) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     world_start_activity(w.get(), ACTIVITY_ROCKET);
     for (Particle& p : w->particles) p.life = 0.0f;  // drop the start's poof
     for (int i = 0; i < 38; ++i) step_rocket(w.get(), 1.0f / 30.0f);  // 1.27 s
@@ -82,14 +72,14 @@ TEST(RocketDrill, ignition_smoke_waits_for_1_3_seconds_on_the_pad) {
 }
 
 TEST(RocketDrill, a_fresh_world_has_no_tunnel_anywhere) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     for (int32_t slot : w->tunnel_columns) EXPECT_EQ(slot, (int32_t)0x80000001);
     const int32_t x = world_column(w->hero_x);
     for (int32_t c = x - 3000; c < x + 3000; ++c) ASSERT_FALSE(has_tunnel_at(w.get(), c));
 }
 
 TEST(RocketDrill, carving_writes_21_columns_with_the_narrowing_head) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     w->activity = ACTIVITY_DRILL;
     w->hero_x = 5000.75;
     w->hero_y = 208.0f;  // centre row c = 200
@@ -111,7 +101,7 @@ TEST(RocketDrill, carving_writes_21_columns_with_the_narrowing_head) {
 }
 
 TEST(RocketDrill, a_carve_2048_columns_on_takes_the_slots_over) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     w->activity = ACTIVITY_DRILL;
     w->hero_y = 208.0f;
     w->hero_x = 6000.2;
@@ -123,7 +113,7 @@ TEST(RocketDrill, a_carve_2048_columns_on_takes_the_slots_over) {
 }
 
 TEST(RocketDrill, a_whole_drill_leaves_a_tunnel_from_entry_to_exit) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     world_start_activity(w.get(), ACTIVITY_DRILL);
     double entry = 0.0, exit = 0.0;
     bool below = false;
@@ -144,7 +134,7 @@ TEST(RocketDrill, a_whole_drill_leaves_a_tunnel_from_entry_to_exit) {
 }
 
 TEST(RocketDrill, a_drill_step_of_zero_time_leaves_the_slope_level) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 11);
     world_start_activity(w.get(), ACTIVITY_DRILL);
     w->activity_phase = DRILL_PHASE_TUNNEL;
     w->altitude = -40.0f;
@@ -159,7 +149,7 @@ TEST(RocketDrill, descent_puffs_start_only_below_90_px) {
         int puffs;
     } cases[] = {{200.0f, 0}, {95.0f, 0}, {93.0f, 1}, {10.0f, 1}};  // the new altitude decides
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 11);
         world_start_activity(w.get(), ACTIVITY_ROCKET);
         for (Particle& p : w->particles) p.life = 0.0f;
         w->activity_phase = ROCKET_PHASE_DESCENT;

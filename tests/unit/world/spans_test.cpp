@@ -8,17 +8,7 @@
 #include "world/random.h"
 #include "world/spans.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
-
-namespace {
-
-WorldPtr make_world(uint32_t seed = 5) {
-    WorldPtr w(world_create(320, 192, seed));
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
-
-}  // namespace
+#include "support/world_fixtures.h"
 
 TEST(VehicleTables, choice_rows_drop_the_last_kind_and_sum_their_weights) {
     for (int last = 0; last <= VEHICLE_KIND_COUNT; ++last) {
@@ -45,7 +35,7 @@ TEST(VehicleTables, choice_rows_drop_the_last_kind_and_sum_their_weights) {
 }
 
 TEST(VehicleChoice, the_same_kind_never_comes_twice_running) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     int buggies = 0;
     for (int i = 0; i < 20000; ++i) {
         const int32_t last_vehicle = w->last_vehicle_kind;
@@ -65,8 +55,8 @@ TEST(VehicleChoice, the_same_kind_never_comes_twice_running) {
 }
 
 TEST(VehicleChoice, a_forced_kind_is_used_once_and_the_stream_advances_as_without_it) {
-    WorldPtr plain = make_world(9);
-    WorldPtr forced = make_world(9);
+    WorldPtr plain = make_world(320, 192, 9);
+    WorldPtr forced = make_world(320, 192, 9);
     world_force_vehicle(forced.get(), VEHICLE_SEMI_TRUCK);
     world_force_boat(forced.get(), BOAT_DUCK_FLOAT);
     choose_vehicle_kind(plain.get());
@@ -113,7 +103,7 @@ TEST(Spans, each_activity_places_its_span_beyond_the_screen_edge) {
         {ACTIVITY_ROAD_TRIP, VEHICLE_BUGGY, 28.0, false, false, true, 0},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 5);
         if (c.kind >= 0) {
             if (c.activity == ACTIVITY_BOAT) world_force_boat(w.get(), (unsigned)c.kind);
             else world_force_vehicle(w.get(), (unsigned)c.kind);
@@ -147,7 +137,7 @@ TEST(Spans, each_activity_places_its_span_beyond_the_screen_edge) {
 }
 
 TEST(Spans, a_motor_boat_lake_fits_both_piers_and_the_crossing) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     world_force_boat(w.get(), BOAT_JET_SKI);
     start_activity(w.get(), ACTIVITY_BOAT);
     const BoatSpec& s = boat_specs[BOAT_JET_SKI];
@@ -159,7 +149,7 @@ TEST(Spans, a_motor_boat_lake_fits_both_piers_and_the_crossing) {
 
 TEST(Spans, swim_lakes_follow_the_dive_variant) {
     for (unsigned variant = 0; variant < 2; ++variant) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 5);
         world_force_dive_variant(w.get(), variant);
         start_activity(w.get(), ACTIVITY_SWIM);
         EXPECT_EQ(w->dive_variant, variant);
@@ -182,7 +172,7 @@ TEST(Spans, overlapping_spans_clear_each_other_but_touching_ones_survive) {
         bool road_survives;
     } cases[] = {{0.0, true}, {-5.0, true}, {0.5, false}, {40.0, false}};
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 5);
         const double lake_start = 320 * 0.7 + w->hero_x + 28.0;
         w->road_active = 1;
         w->road_start_x = lake_start - 500.0;
@@ -196,7 +186,7 @@ TEST(Spans, overlapping_spans_clear_each_other_but_touching_ones_survive) {
     }
     // A road that only touches a lake leaves it; one that runs into it clears it.
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 5);
         w->activity_duration = 10.0f;
         w->vehicle_kind = VEHICLE_CAR;
         const double road_start = 320 * 0.7 + w->hero_x + 28.0;
@@ -206,60 +196,6 @@ TEST(Spans, overlapping_spans_clear_each_other_but_touching_ones_survive) {
         place_road_span(w.get());
         EXPECT_EQ(w->lake_active != 0, c.road_survives) << c.gap;
     }
-}
-
-TEST(RoadTrip, ends_where_it_is_after_90_seconds) {
-    WorldPtr w = make_world();
-    world_force_vehicle(w.get(), VEHICLE_BICYCLE);
-    start_activity(w.get(), ACTIVITY_ROAD_TRIP);
-    w->activity_phase = ROAD_TRIP_PHASE_RIDE;
-    w->activity_time = 89.95f;
-    world_step(w.get(), 0.04);
-    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_ROAD_TRIP);
-    world_step(w.get(), 0.04);
-    EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK);
-    EXPECT_EQ(w->last_activity, (int32_t)ACTIVITY_ROAD_TRIP);
-}
-
-TEST(RoadTrip, rides_the_whole_road_and_parks_before_its_end) {
-    for (unsigned kind = 0; kind < VEHICLE_KIND_COUNT; ++kind) {
-        WorldPtr w = make_world(kind + 20);
-        world_force_vehicle(w.get(), kind);
-        start_activity(w.get(), ACTIVITY_ROAD_TRIP);
-        const double end = kind == VEHICLE_BUGGY ? w->hills_end_x : w->road_end_x;
-        uint32_t max_phase = 0;
-        for (int i = 0; i < 30 * 95 && w->activity == ACTIVITY_ROAD_TRIP; ++i) {
-            world_step(w.get(), 1.0 / 30.0);
-            if (w->activity == ACTIVITY_ROAD_TRIP && w->activity_phase > max_phase) max_phase = w->activity_phase;
-        }
-        EXPECT_EQ(w->activity, (uint32_t)ACTIVITY_WALK) << kind;
-        EXPECT_EQ(max_phase, (uint32_t)ROAD_TRIP_PHASE_PARK) << kind;
-        EXPECT_LT(w->hero_x, end - 48.0) << kind;
-    }
-}
-
-TEST(RoadTrip, the_car_sparkles_only_above_30_and_rearms_its_interval) {
-    WorldPtr w = make_world();
-    world_force_vehicle(w.get(), VEHICLE_CAR);
-    start_activity(w.get(), ACTIVITY_ROAD_TRIP);
-    for (Particle& p : w->particles) p.life = 0.0f;
-    w->activity_phase = ROAD_TRIP_PHASE_RIDE;
-    w->hero_speed = 30.0f;
-    w->emit_timer = 0.0f;
-    emit_road_trip_exhaust(w.get());
-    EXPECT_FLOAT_EQ(w->emit_timer, 0.12f);
-    for (const Particle& p : w->particles) EXPECT_LE(p.life, 0.0f);
-    w->hero_speed = 31.0f;
-    w->emit_timer = 0.0f;
-    emit_road_trip_exhaust(w.get());
-    int sparks = 0;
-    for (const Particle& p : w->particles) sparks += p.life > 0.0f && p.kind == PARTICLE_SPARKLE;
-    EXPECT_EQ(sparks, 1);
-    // An unknown kind written into the record reads the convertible's row.
-    w->vehicle_kind = 99;
-    w->emit_timer = 0.0f;
-    emit_road_trip_exhaust(w.get());
-    EXPECT_FLOAT_EQ(w->emit_timer, 0.16f);
 }
 
 // Every span takes a fixed number of draws in a fixed order, ending with one raw
@@ -276,7 +212,7 @@ TEST(Spans, spans_take_their_draws_in_order_and_seed_from_the_next_raw_step) {
         {ACTIVITY_SWIM, DIVE_DEEP, 3},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world(320, 192, 5);
         if (c.activity == ACTIVITY_SWIM) world_force_dive_variant(w.get(), c.dive);
         auto stream = std::make_unique<World>();
         stream->rng_state = w->rng_state;
@@ -299,7 +235,7 @@ TEST(Spans, spans_take_their_draws_in_order_and_seed_from_the_next_raw_step) {
     }
 
     // The buggy's hills: the road level, amplitude, wavelength, phase, then the seed.
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     w->vehicle_kind = VEHICLE_BUGGY;
     w->activity_duration = 12.0f;
     auto stream = std::make_unique<World>();

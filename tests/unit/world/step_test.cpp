@@ -8,16 +8,9 @@
 #include "world/local_time.h"
 #include "world/step.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
-
-WorldPtr make_world(int width = 320, int height = 192, uint32_t seed = 5) {
-    WorldPtr w(world_create(width, height, seed));
-    world_set_year(w.get(), 2026);
-    world_set_fixed_clock(w.get(), 10, 0, 0, 2, 5, 9);
-    return w;
-}
 
 // The record's bytes with the buffer address blanked out (it differs between worlds).
 std::vector<unsigned char> record_bytes(const World* w) {
@@ -42,7 +35,7 @@ LocalTime fixed_local_time() {
 }  // namespace
 
 TEST(WorldStep, step_time_is_clamped_to_a_tenth_of_a_second) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     const double start = w->total_time;
     world_step(w.get(), 5.0);
     EXPECT_DOUBLE_EQ(w->total_time - start, 0.1);
@@ -55,7 +48,7 @@ TEST(WorldStep, step_time_is_clamped_to_a_tenth_of_a_second) {
 }
 
 TEST(WorldStep, camera_keeps_the_hero_in_its_screen_column) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     for (int i = 0; i < 200; ++i) {
         world_step(w.get(), 1.0 / 30.0);
         EXPECT_EQ(w->camera_x, floor(w->hero_x) - w->hero_screen_x);
@@ -63,7 +56,7 @@ TEST(WorldStep, camera_keeps_the_hero_in_its_screen_column) {
 }
 
 TEST(ViewPan, hero_on_the_ground_leaves_the_view_at_rest) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     ASSERT_EQ(w->ground_row, 145);
     world_step(w.get(), 1.0 / 30.0);
     EXPECT_EQ(w->view_pan, 0.0f);
@@ -72,7 +65,7 @@ TEST(ViewPan, hero_on_the_ground_leaves_the_view_at_rest) {
 }
 
 TEST(ViewPan, rises_at_once_with_a_hero_high_in_the_sky) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     w->hero_y = 145.0f - 278.4f;  // 1.45 screens above the ground line
     update_view_pan(w.get(), 1.0f / 30.0f);
     EXPECT_NEAR(w->view_pan, 221.72f, 1e-3f);
@@ -87,7 +80,7 @@ TEST(ViewPan, rises_at_once_with_a_hero_high_in_the_sky) {
 }
 
 TEST(ViewPan, sinks_gradually_below_ground_and_snaps_home_near_the_surface) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world(320, 192, 5);
     w->hero_y = 145.0f + 20.0f;  // e = 16: the target is -32
     update_view_pan(w.get(), 0.1f);
     EXPECT_NEAR(w->view_pan, -4.8f, 1e-5f);

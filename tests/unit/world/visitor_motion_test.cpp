@@ -7,13 +7,13 @@
 #include "world/random.h"
 #include "world/visitors.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
 // A hero standing at x 1100 with the view's left edge at 1000.
-WorldPtr make_world(uint32_t seed = 3) {
-    WorldPtr w(world_create(320, 180, seed));
+WorldPtr make_world_with_still_hero(uint32_t seed = 3) {
+    WorldPtr w = make_fresh_world(320, 180, seed);
     memset(w->visitors, 0, sizeof w->visitors);
     memset(w->particles, 0, sizeof w->particles);
     w->activity = ACTIVITY_WALK;
@@ -42,7 +42,7 @@ int live_particles(const World* w, uint32_t kind) {
 }  // namespace
 
 TEST(VisitorMotion, a_companion_that_never_reaches_the_hero_gives_up_at_14_seconds) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     spawn_visitor(w.get(), VISITOR_FOX);
     w->activity = ACTIVITY_WINGS;  // the hero is off before the fox catches up
     run(w.get(), 13.9f);
@@ -56,7 +56,7 @@ TEST(VisitorMotion, a_companion_that_never_reaches_the_hero_gives_up_at_14_secon
 }
 
 TEST(VisitorMotion, companions_line_up_behind_the_hero_in_slot_order) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     spawn_visitor(w.get(), VISITOR_GOLDEN_DOG);
     spawn_visitor(w.get(), VISITOR_ROBOT);
     run(w.get(), 8.0f);
@@ -72,7 +72,7 @@ TEST(VisitorMotion, companions_line_up_behind_the_hero_in_slot_order) {
 }
 
 TEST(VisitorMotion, a_companion_stays_behind_when_the_hero_takes_off) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     spawn_visitor(w.get(), VISITOR_SLIME);
     run(w.get(), 6.0f);
     ASSERT_EQ(w->visitors[0].state, 1);
@@ -83,7 +83,7 @@ TEST(VisitorMotion, a_companion_stays_behind_when_the_hero_takes_off) {
 }
 
 TEST(VisitorMotion, a_fly_by_is_freed_at_age_45_even_on_screen) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     spawn_visitor(w.get(), VISITOR_FLYING_SAUCER);
     Visitor& v = w->visitors[0];
     v.x = 1160.0;
@@ -95,7 +95,7 @@ TEST(VisitorMotion, a_fly_by_is_freed_at_age_45_even_on_screen) {
 }
 
 TEST(VisitorMotion, fly_bys_leave_past_the_far_edge_of_their_travel) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     spawn_visitor(w.get(), VISITOR_GHOST);
     Visitor& v = w->visitors[0];
     v.direction = 1;
@@ -108,7 +108,7 @@ TEST(VisitorMotion, fly_bys_leave_past_the_far_edge_of_their_travel) {
 }
 
 TEST(VisitorMotion, burrowers_go_when_the_drill_ends) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     w->activity = ACTIVITY_DRILL;
     w->altitude = -60.0f;
     w->hero_y = (float)w->ground_row + 60.0f;
@@ -122,7 +122,7 @@ TEST(VisitorMotion, burrowers_go_when_the_drill_ends) {
 }
 
 TEST(VisitorMotion, a_burrower_starts_once_when_the_drill_passes) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     w->activity = ACTIVITY_DRILL;
     Visitor& v = w->visitors[0];
     v.kind = VISITOR_MOLE;
@@ -137,7 +137,7 @@ TEST(VisitorMotion, a_burrower_starts_once_when_the_drill_passes) {
 }
 
 TEST(VisitorMotion, lake_creatures_keep_to_the_strip_and_leave_with_the_lake) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     w->lake_active = 1;
     w->lake_start_x = 800.0;
     w->lake_end_x = 1400.0;
@@ -175,7 +175,7 @@ TEST(VisitorMotion, the_octopus_pulses_after_the_shore_check) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_with_still_hero();
         w->lake_active = 1;
         w->lake_start_x = 800.0;
         w->lake_end_x = 1400.0;
@@ -195,7 +195,7 @@ TEST(VisitorMotion, the_octopus_pulses_after_the_shore_check) {
 }
 
 TEST(VisitorMotion, a_freed_slot_only_loses_its_kind) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     Visitor& v = w->visitors[1];
     v.kind = VISITOR_GHOST;
     v.direction = 1;
@@ -215,7 +215,7 @@ TEST(VisitorMotion, the_dragons_fire_starts_just_beyond_its_snout_on_either_head
     // x + 15), snout leading; its fire leaves two columns ahead of the snout.
     for (int32_t heading : {1, -1}) {
         SCOPED_TRACE(heading);
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_with_still_hero();
         Visitor& v = w->visitors[0];
         v.kind = VISITOR_DRAGON;
         v.direction = heading;
@@ -235,7 +235,7 @@ TEST(VisitorMotion, the_dragons_fire_starts_just_beyond_its_snout_on_either_head
 }
 
 TEST(VisitorMotion, the_dolphins_first_leap_splashes_at_once) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     w->activity = ACTIVITY_BOAT;
     w->lake_active = 1;
     w->lake_start_x = 600.0;
@@ -266,7 +266,7 @@ TEST(VisitorMotion, sky_spirits_follow_the_hero_and_drop_their_particles) {
         {VISITOR_CLOUD_SPIRIT, PARTICLE_SPARKLE},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_with_still_hero();
         spawn_visitor(w.get(), c.kind);
         run(w.get(), 6.0f);
         const Visitor& v = w->visitors[0];
@@ -279,7 +279,7 @@ TEST(VisitorMotion, sky_spirits_follow_the_hero_and_drop_their_particles) {
 }
 
 TEST(VisitorMotion, a_full_particle_pool_drops_sparks_and_the_wizard_flies_on) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_still_hero();
     for (Particle& p : w->particles) {
         p.life = 100.0f;
         p.life_max = 100.0f;
@@ -302,7 +302,7 @@ TEST(VisitorMotion, a_companion_joins_the_line_only_within_3_pixels_of_its_place
     const Case cases[] = {{2.9999999999, 1}, {3.0, 0}, {-2.9999999999, 1}, {-3.0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_with_still_hero();
         Visitor& v = w->visitors[0];
         v.kind = VISITOR_FOX;
         v.random_bits = 0;  // place: 19 pixels behind the hero

@@ -7,12 +7,12 @@
 #include "world/terrain.h"
 #include "world/visitors.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
 
-WorldPtr make_world(uint32_t seed = 7) {
-    WorldPtr w(world_create(320, 180, seed));
+WorldPtr make_world_with_strolling_hero(uint32_t seed = 7) {
+    WorldPtr w = make_fresh_world(320, 180, seed);
     memset(w->visitors, 0, sizeof w->visitors);
     memset(w->particles, 0, sizeof w->particles);
     w->activity = ACTIVITY_WALK;
@@ -44,7 +44,7 @@ void lay_out_lake(World* w, float depth) {
 }  // namespace
 
 TEST(VisitorSpawner, two_busy_slots_postpone_the_attempt_without_drawing) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_strolling_hero();
     w->visitors[0].kind = VISITOR_FOX;
     w->visitors[2].kind = VISITOR_GHOST;
     w->visitor_spawn_timer = 0.01f;
@@ -56,7 +56,7 @@ TEST(VisitorSpawner, two_busy_slots_postpone_the_attempt_without_drawing) {
 }
 
 TEST(VisitorSpawner, three_busy_slots_leave_spawn_visitor_without_effect) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_strolling_hero();
     for (Visitor& v : w->visitors) v.kind = VISITOR_SLIME;
     Visitor before[VISITOR_SLOT_COUNT];
     memcpy(before, w->visitors, sizeof before);
@@ -94,7 +94,7 @@ TEST(VisitorSpawner, each_activity_brings_only_its_own_visitors_in_the_right_pha
     };
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 12; ++seed) {
-            WorldPtr w = make_world(seed);
+            WorldPtr w = make_world_with_strolling_hero(seed);
             w->activity = c.activity;
             w->activity_phase = c.phase;
             w->phase_time = c.phase_time;
@@ -121,7 +121,7 @@ TEST(VisitorSpawner, companions_join_only_a_hero_walking_on_for_a_while) {
     int companions_short_walk = 0;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         for (int short_walk = 0; short_walk < 2; ++short_walk) {
-            WorldPtr w = make_world(seed);
+            WorldPtr w = make_world_with_strolling_hero(seed);
             w->next_activity_timer = short_walk ? 8.0f : 20.0f;
             w->visitor_spawn_timer = 0.0f;
             step_visitor_spawner(w.get(), 0.01f);
@@ -152,7 +152,7 @@ TEST(VisitorSpawn, lake_creatures_need_room_and_depth) {
         {"shallow lake", 1400.0, 20.0f, false},
     };
     for (const Case& c : cases) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_world_with_strolling_hero();
         lay_out_lake(w.get(), c.lake_depth);
         w->activity = ACTIVITY_SUBMARINE;
         w->camera_x = c.camera_x;
@@ -170,7 +170,7 @@ TEST(VisitorSpawn, lake_creatures_need_room_and_depth) {
 }
 
 TEST(VisitorSpawn, lake_creatures_stay_away_without_a_lake_activity) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_strolling_hero();
     lay_out_lake(w.get(), 140.0f);
     w->camera_x = 1400.0;
     w->activity = ACTIVITY_WALK;
@@ -191,7 +191,7 @@ TEST(VisitorSpawn, the_fish_school_keeps_its_own_depth_band) {
 }
 
 TEST(VisitorSpawn, a_burrower_next_to_another_moves_54_pixels_right_of_it) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_strolling_hero();
     w->activity = ACTIVITY_DRILL;
     w->altitude = -60.0f;
     w->hero_y = (float)w->ground_row + 60.0f;
@@ -212,7 +212,7 @@ TEST(VisitorSpawn, a_burrower_next_to_another_moves_54_pixels_right_of_it) {
 }
 
 TEST(VisitorSpawn, burrowers_need_a_hero_deep_in_the_tunnel) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_world_with_strolling_hero();
     w->activity = ACTIVITY_DRILL;
     w->altitude = -10.0f;
     spawn_visitor(w.get(), VISITOR_EARTHWORM);
@@ -221,7 +221,7 @@ TEST(VisitorSpawn, burrowers_need_a_hero_deep_in_the_tunnel) {
 
 TEST(VisitorSpawn, fly_bys_enter_from_their_side_within_the_sky) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
-        WorldPtr w = make_world(seed);
+        WorldPtr w = make_world_with_strolling_hero(seed);
         spawn_visitor(w.get(), VISITOR_GHOST);
         const Visitor& v = w->visitors[0];
         ASSERT_EQ(v.kind, (uint32_t)VISITOR_GHOST);
@@ -239,7 +239,7 @@ namespace {
 // spawn is expected to make.
 struct ShadowStream {
     WorldPtr w;
-    explicit ShadowStream(const World* world) : w(make_world()) { w->rng_state = world->rng_state; }
+    explicit ShadowStream(const World* world) : w(make_world_with_strolling_hero()) { w->rng_state = world->rng_state; }
     uint32_t next() { return rng_next(w.get()); }
     float draw() { return rng_draw(w.get()); }
     uint32_t state() const { return w->rng_state; }
@@ -259,7 +259,7 @@ TEST(VisitorSpawn, sky_and_ground_visitors_take_their_draws_in_order) {
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE(testing::Message() << "kind " << c.kind << " offset " << c.view_offset_y << " seed " << seed);
-            WorldPtr w = make_world(seed);
+            WorldPtr w = make_world_with_strolling_hero(seed);
             w->view_offset_y = c.view_offset_y;
             ShadowStream s(w.get());
             spawn_visitor(w.get(), c.kind);
@@ -306,7 +306,7 @@ TEST(VisitorSpawn, a_fish_school_takes_its_draws_in_order_and_sometimes_turns) {
     int turned = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        WorldPtr w = make_world(seed);
+        WorldPtr w = make_world_with_strolling_hero(seed);
         w->activity = ACTIVITY_SUBMARINE;
         lay_out_lake(w.get(), 120.0f);
         ShadowStream s(w.get());

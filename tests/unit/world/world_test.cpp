@@ -11,13 +11,9 @@
 #include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"
-#include "support/world_ptr.h"
+#include "support/world_fixtures.h"
 
 namespace {
-
-WorldPtr make_world(int w = 320, int h = 180, uint32_t seed = 42) {
-    return WorldPtr(world_create(w, h, seed));
-}
 
 // Puts the hero at a biome position (in units of biomes from the cycle start)
 // in a pure season zone of the given season.
@@ -32,23 +28,23 @@ void place_hero(World* w, double biome_position, uint32_t season) {
 }  // namespace
 
 TEST(WorldCreate, small_sizes_grow_to_64_with_their_geometry) {
-    WorldPtr w = make_world(10, 10, 7);
+    WorldPtr w = make_fresh_world(10, 10, 7);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->width, 64);
     EXPECT_EQ(w->height, 64);
     EXPECT_EQ(w->ground_row, 48);
     EXPECT_EQ(w->hero_screen_x, 19);
-    WorldPtr negative = make_world(-5, -100000, 7);
+    WorldPtr negative = make_fresh_world(-5, -100000, 7);
     ASSERT_TRUE(negative);
     EXPECT_EQ(negative->width, 64);
     EXPECT_EQ(negative->height, 64);
 }
 
 TEST(WorldCreate, caller_seed_0xC0FFEE_gives_world_seed_1_and_every_seed_is_odd) {
-    WorldPtr w = make_world(64, 64, 0xC0FFEEu);
+    WorldPtr w = make_fresh_world(64, 64, 0xC0FFEEu);
     EXPECT_EQ(w->seed, 1u);
     for (uint32_t s : {0u, 1u, 2u, 0xFFFFFFFFu, 0x80000000u, 12345u}) {
-        WorldPtr v = make_world(64, 64, s);
+        WorldPtr v = make_fresh_world(64, 64, s);
         EXPECT_EQ(v->seed & 1u, 1u) << s;
         EXPECT_GE(v->hero_x, 40000.0);
         EXPECT_LE(v->hero_x, 439999.0);
@@ -57,7 +53,7 @@ TEST(WorldCreate, caller_seed_0xC0FFEE_gives_world_seed_1_and_every_seed_is_odd)
 }
 
 TEST(WorldCreate, initial_state_follows_the_three_draws) {
-    WorldPtr w = make_world(320, 180, 99);
+    WorldPtr w = make_fresh_world(320, 180, 99);
     World probe{};
     probe.rng_state = lowbias32(99u * 0x9E3779B1u + 77u) | 1u;
     const float u1 = rng_draw(&probe), u2 = rng_draw(&probe), u3 = rng_draw(&probe);
@@ -81,8 +77,8 @@ TEST(WorldCreate, initial_state_follows_the_three_draws) {
 }
 
 TEST(WorldCreate, same_seed_gives_identical_worlds_but_for_the_buffer) {
-    WorldPtr a = make_world(320, 180, 5);
-    WorldPtr b = make_world(320, 180, 5);
+    WorldPtr a = make_fresh_world(320, 180, 5);
+    WorldPtr b = make_fresh_world(320, 180, 5);
     // The clock may tick between the two creations; compare everything else.
     uint32_t* const own_pixels = b->pixels;
     b->pixels = a->pixels;
@@ -90,7 +86,7 @@ TEST(WorldCreate, same_seed_gives_identical_worlds_but_for_the_buffer) {
     b->clock_year = a->clock_year;
     EXPECT_EQ(std::memcmp(a.get(), b.get(), sizeof(World)), 0);
     b->pixels = own_pixels;
-    WorldPtr c = make_world(320, 180, 6);
+    WorldPtr c = make_fresh_world(320, 180, 6);
     EXPECT_NE(a->seed, c->seed);
     EXPECT_NE(a->hero_x, c->hero_x);
 }
@@ -99,7 +95,7 @@ TEST(WorldCreate, oversized_sides_return_null_instead_of_overflowing) {
     EXPECT_EQ(world_create(16385, 64, 1), nullptr);
     EXPECT_EQ(world_create(64, 16385, 1), nullptr);
     EXPECT_EQ(world_create(std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 1), nullptr);
-    WorldPtr edge = make_world(16384, 64, 1);
+    WorldPtr edge = make_fresh_world(16384, 64, 1);
     EXPECT_TRUE(edge);
 }
 
@@ -113,7 +109,7 @@ TEST(WorldApi, setters_store_flags_and_ignore_null) {
     world_destroy(nullptr);
     world_set_weather(nullptr, 1, 20.0f, 3, 1);
     world_set_display_options(nullptr, 1, 1);
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     world_set_display_options(w.get(), 5, -3);
     EXPECT_EQ(w->use_24_hour, 1);
     EXPECT_EQ(w->use_fahrenheit, 1);
@@ -133,7 +129,7 @@ TEST(WorldApi, setters_store_flags_and_ignore_null) {
 }
 
 TEST(WorldApi, resize_replaces_buffer_clears_visitors_and_keeps_altitude) {
-    WorldPtr w = make_world(320, 180, 3);
+    WorldPtr w = make_fresh_world(320, 180, 3);
     uint32_t* before = w->pixels;
     world_resize(w.get(), 320, 180);
     EXPECT_EQ(w->pixels, before);
@@ -154,7 +150,7 @@ TEST(WorldApi, resize_replaces_buffer_clears_visitors_and_keeps_altitude) {
 }
 
 TEST(Terrain, noise_ground_stays_within_0_to_12_and_repeats) {
-    WorldPtr w = make_world(320, 180, 11);
+    WorldPtr w = make_fresh_world(320, 180, 11);
     for (int x = -5000; x < 5000; x += 7) {
         const int h = sample_terrain_height(w.get(), x);
         ASSERT_GE(h, 0);
@@ -164,7 +160,7 @@ TEST(Terrain, noise_ground_stays_within_0_to_12_and_repeats) {
 }
 
 TEST(Terrain, lake_with_piers_flattens_the_shores_and_digs_the_bed) {
-    WorldPtr w = make_world(320, 180, 11);
+    WorldPtr w = make_fresh_world(320, 180, 11);
     w->lake_active = 1;
     w->lake_start_x = 1000.5;
     w->lake_end_x = 1400.25;
@@ -192,7 +188,7 @@ TEST(Terrain, lake_with_piers_flattens_the_shores_and_digs_the_bed) {
 }
 
 TEST(Terrain, a_box_is_in_the_lake_water_below_the_water_line_down_to_each_columns_bed) {
-    WorldPtr w = make_world(320, 180, 11);
+    WorldPtr w = make_fresh_world(320, 180, 11);
     w->lake_active = 1;
     w->lake_start_x = 1000.5;
     w->lake_end_x = 1400.25;
@@ -235,7 +231,7 @@ TEST(Terrain, a_box_is_in_the_lake_water_below_the_water_line_down_to_each_colum
 }
 
 TEST(Terrain, lake_without_piers_leaves_the_outside_ground_alone) {
-    WorldPtr w = make_world(320, 180, 12);
+    WorldPtr w = make_fresh_world(320, 180, 12);
     int outside[40];
     for (int k = 0; k < 40; ++k) outside[k] = sample_terrain_height(w.get(), 960 + k);
     w->lake_active = 1;
@@ -246,7 +242,7 @@ TEST(Terrain, lake_without_piers_leaves_the_outside_ground_alone) {
 }
 
 TEST(Terrain, road_is_level_48_px_in_from_either_end) {
-    WorldPtr w = make_world(320, 180, 13);
+    WorldPtr w = make_fresh_world(320, 180, 13);
     w->road_active = 1;
     w->road_start_x = 2000.75;
     w->road_end_x = 2600.25;
@@ -258,7 +254,7 @@ TEST(Terrain, road_is_level_48_px_in_from_either_end) {
 }
 
 TEST(Terrain, hills_rise_above_12_with_smooth_ramps) {
-    WorldPtr w = make_world(320, 180, 14);
+    WorldPtr w = make_fresh_world(320, 180, 14);
     w->hills_active = 1;
     w->hills_start_x = 5000.5;
     w->hills_end_x = 6000.5;
@@ -280,7 +276,7 @@ TEST(Terrain, hills_rise_above_12_with_smooth_ramps) {
 }
 
 TEST(Biomes, biome_position_table) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     const struct { double position; int biome, next; float blend; } cases[] = {
         {90.0 + 100.0 / 1800.0, 0, 1, 0.0f},  // 1800 x 9 x 10 + 100
         {4.5, 4, 5, 0.0f},
@@ -299,7 +295,7 @@ TEST(Biomes, biome_position_table) {
 }
 
 TEST(Biomes, pure_meadow_in_spring_keeps_the_record_words_that_spring_does_not_shift) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     place_hero(w.get(), 90.0 + 100.0 / 1800.0, SEASON_SPRING);
     w->holiday_mode = 0;
     update_environment(w.get());
@@ -311,7 +307,7 @@ TEST(Biomes, pure_meadow_in_spring_keeps_the_record_words_that_spring_does_not_s
 }
 
 TEST(Biomes, sun_sinks_and_moon_rises_across_the_volcanic_stretch) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     place_hero(w.get(), 4.8, SEASON_SUMMER);
     update_environment(w.get());
     EXPECT_EQ(w->celestial_is_moon, 0u);
@@ -325,7 +321,7 @@ TEST(Biomes, sun_sinks_and_moon_rises_across_the_volcanic_stretch) {
 }
 
 TEST(Seasons, meadow_in_pure_winter_turns_white) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     place_hero(w.get(), 0.3, SEASON_WINTER);
     update_environment(w.get());
     EXPECT_EQ(w->season, (uint32_t)SEASON_WINTER);
@@ -338,7 +334,7 @@ TEST(Seasons, meadow_in_pure_winter_turns_white) {
 }
 
 TEST(Seasons, desert_winter_never_gets_snow_and_volcano_takes_no_shift) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     place_hero(w.get(), 1.3, SEASON_WINTER);
     update_environment(w.get());
     EXPECT_EQ(w->palette.snow_cover, 0.0f);
@@ -355,8 +351,8 @@ TEST(Seasons, desert_winter_never_gets_snow_and_volcano_takes_no_shift) {
 }
 
 TEST(Seasons, chain_walk_from_the_cursor_equals_a_fresh_walk_from_the_anchor) {
-    WorldPtr w = make_world(320, 180, 1234);
-    WorldPtr fresh = make_world(320, 180, 1234);
+    WorldPtr w = make_fresh_world(320, 180, 1234);
+    WorldPtr fresh = make_fresh_world(320, 180, 1234);
     const int32_t anchor = w->season_anchor_zone;
     // Zones before the anchor all carry the anchor's season.
     EXPECT_EQ(season_of_zone(w.get(), anchor - 5), w->season_anchor);
@@ -392,7 +388,7 @@ static std::vector<uint32_t> seasons_by_plain_walk(const World* world, int32_t l
 
 TEST(Seasons, asked_in_the_steps_order_over_thousands_of_zones_equal_the_plain_walk) {
     for (uint32_t seed : {1234u, 0xFFFFFFFFu}) {
-        WorldPtr w = make_world(320, 180, seed);
+        WorldPtr w = make_fresh_world(320, 180, seed);
         const int32_t anchor = w->season_anchor_zone;
         const std::vector<uint32_t> plain = seasons_by_plain_walk(w.get(), anchor + 5001);
         // Each step asks for its zone and then the next one; the hero crosses
@@ -413,7 +409,7 @@ TEST(Seasons, asked_in_the_steps_order_over_thousands_of_zones_equal_the_plain_w
 }
 
 TEST(Holidays, sky_tints_and_moons_by_holiday) {
-    WorldPtr w = make_world();
+    WorldPtr w = make_fresh_world(320, 180, 42);
     place_hero(w.get(), 5.3, SEASON_SUMMER);  // night biome: stars out
     w->holiday_mode = HOLIDAY_VALENTINES_DAY;
     update_environment(w.get());
@@ -495,7 +491,7 @@ int reference_terrain(const World* w, int column) {
 }  // namespace
 
 TEST(Terrain, column_walk_and_single_samples_equal_the_plain_formula_in_any_order) {
-    WorldPtr w = make_world(320, 180, 21);
+    WorldPtr w = make_fresh_world(320, 180, 21);
     const int base = 90000;
     w->lake_active = 1;
     w->lake_start_x = base + 100.5;
