@@ -199,10 +199,11 @@ inline int32_t world_column(double x) {
 }
 
 // world_column in 64 bits, for columns that pass 2^31 (about two years of
-// running at the hero's pace): floor(x), saturating at +-2^62 (NaN at the low
-// end, as in world_column), so a column plus a screen's width, or the
-// difference of two columns, never overflows. narrow_column of it is world_column.
-constexpr int64_t WIDE_COLUMN_LIMIT = INT64_C(4611686018427387904);
+// running at the hero's pace): floor(x), saturating at +-2^50 px (a million
+// years of running; NaN at the low end, as in world_column), so that sums,
+// differences and small multiples of columns, as the painters' patterns take
+// them, never overflow. narrow_column of it is world_column.
+constexpr int64_t WIDE_COLUMN_LIMIT = INT64_C(1125899906842624);
 inline int64_t world_column_wide(double x) {
     const double f = floor(x);
     if (!(f >= -(double)WIDE_COLUMN_LIMIT)) return -WIDE_COLUMN_LIMIT;

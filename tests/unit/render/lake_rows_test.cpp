@@ -31,7 +31,7 @@ void set_deep_lake(Canvas* canvas, double start, double end, float depth, double
     w->lake_kind = LAKE_DEEP;
     w->palette.water = 0x2E6FB8;
     w->palette.water_light = 0x7FC4F0;
-    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
     for (size_t i = 0; i < canvas->pixels.size(); ++i) canvas->pixels[i] = lowbias32((uint32_t)i) & 0xFFFFFFu;
 }
 

@@ -28,7 +28,7 @@ void set_lake(World* w, int32_t pier_length) {
     w->palette.water = 0x2E6FB8;
     w->palette.water_light = 0x7FC4F0;
     w->palette.sky_middle = 0x8FC8F0;  // daylight
-    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
 }
 
 }  // namespace
