@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "maths/periodic.h"
 #include "render/primitives.h"
 #include "world/random.h"
 
@@ -62,7 +63,7 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
         const float p = 0.35f + 0.65f * hash_unit(place_hash(key, i));  // depth: near ones move faster
         const float uv = hash_unit(lowbias32(base + SALT_COLOUR));
         const float uy = hash_unit(lowbias32(base + SALT_ROW)) * R;
-        const float d = float_camera ? -p * cam : -(float)fmod((double)p * world->camera_x, drift_period);
+        const float d = float_camera ? -p * cam : -(float)reduce_to_period((double)p * world->camera_x, drift_period);
 
         switch (kind) {
         case AMBIENT_LEAVES: {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/periodic.h"
 #include "maths/time_phase.h"
 #include "world/random.h"
 
@@ -15,7 +16,7 @@
 // sine, so there the step goes in double and is reduced to one turn first.
 inline float wave_sine(int64_t step, float frequency, float phase) {
     if (is_single_precision_column(step)) return sinf((float)step * frequency + phase);
-    return sinf((float)fmod((double)step * (double)frequency, TWO_PI) + phase);
+    return sinf((float)reduce_to_period((double)step * (double)frequency, TWO_PI) + phase);
 }
 
 // A wave's sines over a window of steps that only moves forward, as it does

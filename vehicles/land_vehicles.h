@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/periodic.h"
 #include "maths/time_phase.h"
 #include "render/line.h"
 #include "render/primitives.h"
@@ -23,7 +24,7 @@
 // radians keeps no fraction and the wheel would stop turning smoothly.
 inline float rolled_angle(const World* world, double angle) {
     if (is_single_precision_position(world->hero_x)) return (float)angle;
-    return (float)fmod(angle, TWO_PI);
+    return (float)reduce_to_period(angle, TWO_PI);
 }
 
 // The dithered cone of light ahead of a lamp: starts two columns right of x,

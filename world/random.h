@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "maths/truncate.h"
 #include "world/world.h"
 
 // The golden-ratio multiplier that turns a seed (or seed XOR salt) into a key.
@@ -131,9 +130,12 @@ struct LatticePoint {
     float fraction;
 };
 inline LatticePoint locate_lattice_point(double x, float cell) {
-    const double q = x / (double)cell;
-    const double f = floor(q);
-    return {(int32_t)(uint32_t)truncate_wide(f), (float)(q - f)};
+    double q = x / (double)cell;
+    if (!(fabs(q) < 9.0e18)) q = 0.0;  // NaN, or past the int64 range
+    // floor(q) without the library call: truncate, then step down below zero.
+    int64_t i = (int64_t)q;
+    if ((double)i > q) --i;
+    return {(int32_t)(uint32_t)i, (float)(q - (double)i)};
 }
 
 // value_noise of a world x in double: the same lattice, with the cell and the

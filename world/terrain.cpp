@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/periodic.h"
 #include "world/random.h"
 
 static const float LAKE_SHORE_FADE = 40.0f;  // px over which the noise height fades into the lake
@@ -58,7 +59,7 @@ static float span_depth(Real x, double start, double end) {
 // wavelength, so the phase keeps its fraction however far out x lies.
 static float hills_wave_phase(float x, float wavelength) { return 6.28318f * x / wavelength; }
 static float hills_wave_phase(double x, float wavelength) {
-    return 6.28318f * (float)fmod(x, (double)wavelength) / wavelength;
+    return 6.28318f * (float)reduce_to_period(x, (double)wavelength) / wavelength;
 }
 
 TerrainWalk start_terrain_walk(const World* world) {
