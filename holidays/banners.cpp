@@ -88,7 +88,7 @@ static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
 void draw_banner_signs(World* world) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
-    const int64_t camx = world_column(world->camera_x);
+    const int64_t camx = world_column_wide(world->camera_x);
     const float t = holiday_time(world);
     // Signs stand at the same places on every holiday: the key leaves the day out.
     const uint32_t key = hash_key(world->seed, 0xBA22);
@@ -97,9 +97,8 @@ void draw_banner_signs(World* world) {
     for (int64_t m = first; m <= last; ++m) {
         const uint32_t hb = spread_chain_hash(key, (int32_t)m);
         const int64_t x = m * BANNER_CELL + 70 + (int)(hash_unit_salted(hb, 0x870F0FD2u) * 240.0f);
-        if (x < INT32_MIN + 64 || x > INT32_MAX - 64) continue;
-        if (!is_flat_spot(world, (int)x, BANNER_HALF_WIDTH)) continue;
-        const int gy = world->ground_row - sample_terrain_height(world, (int)x);
+        if (!is_flat_spot(world, x, BANNER_HALF_WIDTH)) continue;
+        const int gy = world->ground_row - sample_terrain_height(world, x);
         draw_banner(world, holiday, (int)(x - camx), gy, t);
     }
 }

@@ -28,11 +28,11 @@ uint32_t holiday_key(uint32_t seed, int32_t holiday) {
 
 // is_flat_spot probing along a terrain walk the caller keeps, so probes a few
 // columns apart share the noise cells they fall in.
-static int flat_spot_on_walk(World* world, TerrainWalk* walk, int x, int half_width) {
+static int flat_spot_on_walk(World* world, TerrainWalk* walk, int64_t x, int half_width) {
     const int h = walk_terrain_height(walk, x);
     if (h < 0) return 0;
-    if (walk_terrain_height(walk, narrow_column((int64_t)x - half_width)) != h) return 0;
-    if (walk_terrain_height(walk, narrow_column((int64_t)x + half_width)) != h) return 0;
+    if (walk_terrain_height(walk, x - half_width) != h) return 0;
+    if (walk_terrain_height(walk, x + half_width) != h) return 0;
     if (world->road_active) {
         // A probe strictly inside the road span would stand on the levelled road.
         const double probes[2] = {(double)x - half_width - 2, (double)x + half_width + 2};
@@ -42,7 +42,7 @@ static int flat_spot_on_walk(World* world, TerrainWalk* walk, int x, int half_wi
     return is_near_pier(world, (double)x) ? 0 : 1;
 }
 
-int is_flat_spot(World* world, int x, int half_width) {
+int is_flat_spot(World* world, int64_t x, int half_width) {
     TerrainWalk walk = start_terrain_walk(world);
     return flat_spot_on_walk(world, &walk, x, half_width);
 }
@@ -51,7 +51,7 @@ void draw_holiday_props(World* world) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
     const PropPainter paint = prop_painters[holiday <= 8 ? holiday - 1 : 6];
-    const int64_t camx = world_column(world->camera_x);
+    const int64_t camx = world_column_wide(world->camera_x);
     const uint32_t key = holiday_key(world->seed, holiday) * HASH_KEY_MULTIPLIER;
     const int64_t first = floor_div64(camx - 30, PROP_COLUMN_WIDTH);
     const int64_t last = floor_div64(camx + world->width + 30, PROP_COLUMN_WIDTH);
@@ -64,9 +64,7 @@ void draw_holiday_props(World* world) {
         site.column_hash = site.column_seed * HASH_KEY_MULTIPLIER;
         if (cell_draw_hashed(site.column_seed, DRAW_PRESENCE) > PROP_PRESENCE) continue;
         const int64_t x = c64 * PROP_COLUMN_WIDTH + 4 + (int)(cell_draw_hashed(site.column_seed, DRAW_OFFSET) * 16.0f);
-        // Far out at the end of the int range a prop would have no column of its own.
-        if (x < INT32_MIN + 64 || x > INT32_MAX - 64) continue;
-        site.prop_x = (int32_t)x;
+        site.prop_x = x;
         if (!flat_spot_on_walk(world, &walk, site.prop_x, PROP_HALF_WIDTH)) continue;
         site.screen_x = (int32_t)(x - camx);
         site.ground_y = world->ground_row - walk_terrain_height(&walk, site.prop_x);

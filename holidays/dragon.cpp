@@ -61,25 +61,21 @@ static bool on_road(const World* world, int64_t x) {
     return world->road_active && world->road_start_x < p && p < world->road_end_x;
 }
 
-// The dragon's columns lie a few pixels apart, so one terrain walk serves them all.
-static int terrain_at(TerrainWalk* walk, int64_t x) {
-    return walk_terrain_height(walk, narrow_column(x));
-}
-
 void draw_dragon_dance(World* world) {
     const float t = holiday_time(world);
     const int w = world->width;
     const float head = fmodf(17.0f * t, (float)(w + 160)) - 50.0f;
     // A clock that is not finite leaves the dragon out rather than convert a NaN.
     if (!(head >= -60.0f && head <= (float)w + 120.0f)) return;
-    const int64_t camx = world_column(world->camera_x);
+    const int64_t camx = world_column_wide(world->camera_x);
     const int64_t step = truncate_wide(6.0f * t);
+    // The dragon's columns lie a few pixels apart, so one terrain walk serves them all.
     TerrainWalk walk = start_terrain_walk(world);
 
     for (int i = DRAGON_SEGMENTS; i >= 0; --i) {
         const int x = (int)(head - 8.0f * (float)i);
         if (x < -20 || x > w + 20) continue;
-        const int h = terrain_at(&walk, camx + x);
+        const int h = walk_terrain_height(&walk, camx + x);
         if (h < 0) continue;
         if (on_road(world, camx + x)) continue;
         const int gy = world->ground_row - h;
@@ -90,7 +86,7 @@ void draw_dragon_dance(World* world) {
     }
 
     const int xt = (int)(head - 112.0f);
-    const int ht = terrain_at(&walk, camx + xt);
+    const int ht = walk_terrain_height(&walk, camx + xt);
     if (ht < 0) return;
     const int gt = world->ground_row - ht;
     const int bt = (int)(3.0f * sinf(5.0f * t - 11.0f));

@@ -17,10 +17,10 @@ void draw_holiday_trim(World* world, int x, int y, int width, int height);
 
 // One prop place along the ground, worked out afresh in every frame.
 struct PropSite {
-    int32_t column_index;  // number of the 24-pixel ground column
+    int32_t column_index;  // number of the 24-pixel ground column, wrapped to 32 bits
     uint32_t column_seed;  // the column's chain hash before its last spread
     uint32_t column_hash;  // the column's hash; every further value of the prop comes from it
-    int32_t prop_x;        // world x of the prop's centre column
+    int64_t prop_x;        // world x of the prop's centre column
     int32_t screen_x;      // buffer column of the prop's centre
     int32_t ground_y;      // world row of the ground under the prop; the prop's lowest row is one above
     float pick;            // chooses the variant, 0 <= pick < 1
@@ -33,7 +33,7 @@ struct PropSite {
 uint32_t holiday_key(uint32_t seed, int32_t holiday);
 // Whether the ground at world column x is flat over x - half_width .. x + half_width,
 // above the water line, clear of the road and away from the piers.
-int is_flat_spot(World* world, int x, int half_width);
+int is_flat_spot(World* world, int64_t x, int half_width);
 
 // The column pass: one prop place per 24-pixel ground column, handed to the day's painter.
 void draw_holiday_props(World* world);

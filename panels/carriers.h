@@ -11,12 +11,12 @@ enum { PANEL_SLOT_WIDTH = 250 };
 
 // Everything about one slot, derived afresh every frame from place-bound hashes.
 struct PanelSlot {
-    int32_t slot;        // covers world x from 250 x slot to 250 x slot + 249
+    int32_t slot;        // covers world x from 250 x slot to 250 x slot + 249 (wrapped to 32 bits for its hashes)
     int32_t panel_kind;  // PanelKind
     uint32_t slot_hash;  // main hash, also the phase of the carrier's motion
     float pick;          // carrier draw in [0, 1), 0.90 after a failed ground test
     int32_t jitter;      // sideways offset of the centre, -20..19
-    int32_t centre_x;    // world x of the slot's centre
+    int64_t centre_x;    // world x of the slot's centre
     int32_t screen_x;    // buffer column of the centre
     int32_t carrier;     // CarrierKind
 };
@@ -29,11 +29,11 @@ int choose_slot_scheme(const World* world, int32_t slot);
 // Date format of a slot, shares 28, 18, 22, 18 and 14 in 100.
 int choose_slot_date_format(const World* world, int32_t slot);
 // Whether a signpost must not stand at world x: a lake bed, strictly inside the road span, or by a pier.
-int is_signpost_ground_unsuitable(World* world, int32_t centre_x);
+int is_signpost_ground_unsuitable(World* world, int64_t centre_x);
 // Carrier for a slot's pick (after the ground test): forced carrier, holiday rules, then the ordinary shares.
 int choose_slot_carrier(const World* world, float pick);
 // Fills every value of a slot for a camera column (without touching the world's fields).
-void compute_panel_slot(World* world, int32_t slot, int32_t camera_column, PanelSlot* out);
+void compute_panel_slot(World* world, int64_t slot, int64_t camera_column, PanelSlot* out);
 
 // The rules every grid of panels shares (the carrier slots, the satellites, the
 // chambers and the lake floor), each grid with its own key seed and salts.

@@ -30,7 +30,7 @@ static const double UNDERWATER_SHORE_MARGIN = 60.0;
 
 // The grid cells in view and the values both passes share.
 struct CellRange {
-    int32_t camera_column;
+    int64_t camera_column;
     int scale;
     int64_t first;
     int64_t last;
@@ -38,16 +38,16 @@ struct CellRange {
 
 static CellRange choose_cell_range(const World* world) {
     CellRange r;
-    r.camera_column = world_column(world->camera_x);
+    r.camera_column = world_column_wide(world->camera_x);
     r.scale = choose_panel_scale(world);
-    r.first = floor_div64((int64_t)r.camera_column - CELL_VIEW_MARGIN, CELL_WIDTH);
-    r.last = floor_div64((int64_t)r.camera_column + world->width + CELL_VIEW_MARGIN, CELL_WIDTH);
+    r.first = floor_div64(r.camera_column - CELL_VIEW_MARGIN, CELL_WIDTH);
+    r.last = floor_div64(r.camera_column + world->width + CELL_VIEW_MARGIN, CELL_WIDTH);
     return r;
 }
 
 // World x of a cell's centre, in 64 bits: far cells lie past the int range.
-static int64_t cell_centre_x(int32_t n, int32_t jitter) {
-    return (int64_t)CELL_WIDTH * n + CELL_WIDTH / 2 + jitter;
+static int64_t cell_centre_x(int64_t index, int32_t jitter) {
+    return CELL_WIDTH * index + CELL_WIDTH / 2 + jitter;
 }
 
 // Sets the cell's scheme and date format and measures its panel.
@@ -149,7 +149,7 @@ void draw_chamber_panels(World* world) {
         int w = 0, ht = 0;
         prepare_cell_panel(world, world->seed, &chamber_salts, n, kind, range.scale, &w, &ht);
         const int a = w / 2, b = ht / 2;
-        const int cx = narrow_column(cell_centre_x(n, jitter) - range.camera_column);
+        const int cx = narrow_column(cell_centre_x(index, jitter) - range.camera_column);
         const float depth = (hash_unit_salted(g, 0x92E6A4A8u) - 0.5f) * 0.05f + 0.52f;
         const int cy = world->ground_row + (int)(depth * (float)world->height);
         const int px = cx - a, py = cy - b;
@@ -209,12 +209,11 @@ static bool is_underwater_board_in_water(TerrainWalk* walk, int64_t left, int w,
     const int64_t x0 = left - 2, x1 = left + w + 1;
     const int64_t xc = left + w + SEA_PLANT_OFFSET;
     const int r = SEA_PLANT_HEAD_RADIUS;
-    if (x0 < INT32_MIN || xc + r > INT32_MAX) return false;
-    if (!walk_box_in_lake_water(walk, (int)x0, (int)x1, py - 11, py + ht + 1)) return false;
+    if (!walk_box_in_lake_water(walk, x0, x1, py - 11, py + ht + 1)) return false;
     for (int dx = -(r - 1); dx <= r - 1; ++dx) {
         int reach = 0;  // the disc's deepest row offset in this column
         while (dx * dx + (reach + 1) * (reach + 1) < r * r) ++reach;
-        if (!walk_box_in_lake_water(walk, (int)(xc + dx), (int)(xc + dx), bed - 15 - reach, bed - 12 + reach))
+        if (!walk_box_in_lake_water(walk, xc + dx, xc + dx, bed - 15 - reach, bed - 12 + reach))
             return false;
     }
     return true;
@@ -231,12 +230,12 @@ void draw_underwater_panels(World* world) {
         const uint32_t h = chain_hash(key, n);
         const int kind = choose_cycle_panel_kind(world, world->seed >> 7, n);
         const int32_t jitter = choose_grid_jitter(h * HASH_KEY_MULTIPLIER, 40.0f);
-        const int64_t centre = cell_centre_x(n, jitter);
+        const int64_t centre = cell_centre_x(index, jitter);
         const double centre_x = (double)centre;
         if (!(world->lake_start_x + UNDERWATER_SHORE_MARGIN <= centre_x &&
               centre_x <= world->lake_end_x - UNDERWATER_SHORE_MARGIN))
             continue;
-        const int depth = walk_lake_depth(&walk, narrow_column(centre));
+        const int depth = walk_lake_depth(&walk, centre);
         if (depth < UNDERWATER_MIN_DEPTH) continue;
 
         int w = 0, ht = 0;

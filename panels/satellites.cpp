@@ -35,12 +35,11 @@ static void draw_solar_wing(World* world, int xs, int pw, int sy) {
 
 void draw_satellites(World* world) {
     if (world->view_offset_y < 21) return;
-    const int32_t camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
     const float t = (float)world->total_time;
-    const int64_t first = floor_div64((int64_t)camera_column - SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
-    const int64_t last =
-        floor_div64((int64_t)camera_column + world->width + SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
+    const int64_t first = floor_div64(camera_column - SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
+    const int64_t last = floor_div64(camera_column + world->width + SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
     const uint32_t slot_key = hash_key(world->seed, SATELLITE_HASH_SALT);
     for (int64_t index = first; index <= last; ++index) {
         const int32_t j = (int32_t)index;
@@ -59,8 +58,7 @@ void draw_satellites(World* world) {
         const int base =
             (int)((float)world->ground_row - (float)world->height * (0.45f * (v - 0.5f) + 1.45f));
         const int sy = base + (int)floorf(2.0f * sinf(0.6f * t + choose_slot_phase(hs, 1.0f)));
-        const int cx =
-            narrow_column((int64_t)SATELLITE_SLOT_WIDTH * j + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
+        const int cx = narrow_column(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
 
         const int pw = 4 * scale + 22;
         const int left_wing = cx - w / 2 - 4 * scale - 27;

@@ -75,12 +75,9 @@ int choose_slot_date_format(const World* world, int32_t slot) {
     return choose_grid_date_format(world->seed, &slot_salts, slot);
 }
 
-int is_signpost_ground_unsuitable(World* world, int32_t centre_x) {
+int is_signpost_ground_unsuitable(World* world, int64_t centre_x) {
     if (sample_terrain_height(world, centre_x) < 0) return 1;
-    if (world->road_active) {
-        const float x = (float)centre_x;
-        if ((float)world->road_start_x < x && x < (float)world->road_end_x) return 1;
-    }
+    if (world->road_active && column_span_depth(centre_x, world->road_start_x, world->road_end_x) > 0.0f) return 1;
     return is_near_pier(world, (double)centre_x) ? 1 : 0;
 }
 
@@ -108,15 +105,15 @@ int choose_slot_carrier(const World* world, float pick) {
     return choose_ordinary_carrier(pick);
 }
 
-void compute_panel_slot(World* world, int32_t slot, int32_t camera_column, PanelSlot* out) {
-    out->slot = slot;
-    out->panel_kind = choose_slot_panel_kind(world, slot);
-    out->slot_hash = chain_hash(hash_key(world->seed, SLOT_HASH_SALT), slot);
+void compute_panel_slot(World* world, int64_t slot, int64_t camera_column, PanelSlot* out) {
+    out->slot = (int32_t)slot;
+    out->panel_kind = choose_slot_panel_kind(world, out->slot);
+    out->slot_hash = chain_hash(hash_key(world->seed, SLOT_HASH_SALT), out->slot);
     const uint32_t g = out->slot_hash * HASH_KEY_MULTIPLIER;
     out->pick = hash_unit_salted(g, 0x01234567u);
     out->jitter = choose_grid_jitter(g, 40.0f);
     const int64_t centre = (int64_t)PANEL_SLOT_WIDTH * slot + PANEL_SLOT_WIDTH / 2 + out->jitter;
-    out->centre_x = narrow_column(centre);
+    out->centre_x = centre;
     out->screen_x = narrow_column(centre - camera_column);
     if (out->pick < SIGNPOST_PICK_LIMIT && is_signpost_ground_unsuitable(world, out->centre_x))
         out->pick = UNSUITABLE_GROUND_PICK;
@@ -139,14 +136,13 @@ static void draw_slot_carrier(World* world, const PanelSlot* slot, int scale) {
 }
 
 void draw_info_carriers(World* world) {
-    const int32_t camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
-    const int64_t first = floor_div64((int64_t)camera_column - SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
-    const int64_t last =
-        floor_div64((int64_t)camera_column + world->width + SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
+    const int64_t first = floor_div64(camera_column - SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
+    const int64_t last = floor_div64(camera_column + world->width + SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
     for (int64_t index = first; index <= last; ++index) {
         PanelSlot slot;
-        compute_panel_slot(world, (int32_t)index, camera_column, &slot);
+        compute_panel_slot(world, index, camera_column, &slot);
         // The panel reads its colours and date format from the world while it draws.
         world->panel_scheme = choose_slot_scheme(world, slot.slot);
         world->panel_date_format = choose_slot_date_format(world, slot.slot);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "maths/periodic.h"
 #include "render/primitives.h"
 #include "world/random.h"
 
@@ -44,7 +45,14 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
     const float R = (float)world->ground_row;
     if (!(R > 0.0f)) return;
     const float t = (float)world->total_time;
+    // Each particle drifts by a share of the camera (0.5, 0.6, 0.7 or 0.9 of
+    // p x camera_x) and wraps over the width W, so its drift repeats every
+    // 10 W. Past the single-precision limit a float camera would step by
+    // several pixels; there the camera term is taken in double and reduced by
+    // 10 W, and the particles keep drifting pixel by pixel.
+    const bool float_camera = is_single_precision_position(world->camera_x);
     const float cam = (float)world->camera_x;
+    const double drift_period = 10.0 * (double)world->width;
     const BiomePalette& palette = world->palette;
     const uint32_t key = (world->seed ^ (31u * kind + 0xA0B0u)) * HASH_KEY_MULTIPLIER;
 
@@ -55,7 +63,7 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
         const float p = 0.35f + 0.65f * hash_unit(place_hash(key, i));  // depth: near ones move faster
         const float uv = hash_unit(lowbias32(base + SALT_COLOUR));
         const float uy = hash_unit(lowbias32(base + SALT_ROW)) * R;
-        const float d = -p * cam;
+        const float d = float_camera ? -p * cam : -(float)reduce_to_period((double)p * world->camera_x, drift_period);
 
         switch (kind) {
         case AMBIENT_LEAVES: {

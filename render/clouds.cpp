@@ -16,7 +16,7 @@ static const uint32_t FIREWORK_SALT = 0xF1AE;
 void draw_cloud_layer(World* world, unsigned layer, double parallax, double drift, int spacing, float y_min,
                       float y_max, int width_min, int width_max) {
     if (spacing <= 0) return;
-    const int64_t scroll = world_column(parallax * world->camera_x + drift * world->total_time);
+    const int64_t scroll = world_column_wide(parallax * world->camera_x + drift * world->total_time);
     const int64_t first = floor_div64(scroll - width_max, spacing);
     const int64_t last = floor_div64(scroll + world->width, spacing);
     const uint32_t key = hash_key(world->seed, layer * 977u + 0xC10Du);

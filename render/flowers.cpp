@@ -27,20 +27,17 @@ static const uint32_t STEM_GREEN = 0x3FA34D;
 static const uint32_t SNOW_WHITE = 0xF4FAFF;
 static const uint32_t INK = 0x1D1020;  // snowman's eyes and buttons
 
-// Whether a point lies strictly inside the road's span, in single precision.
+// Whether a column lies strictly inside the road's span, measured as the ground measures it.
 static bool inside_road(const World* world, int64_t x) {
-    const float p = (float)x;
-    return (float)world->road_start_x < p && p < (float)world->road_end_x;
+    return column_span_depth(x, world->road_start_x, world->road_end_x) > 0.0f;
 }
 
 int find_flat_spot(World* world, TerrainWalk* walk, int64_t x, int margin) {
-    // Columns the terrain cannot be asked about are never a spot.
-    if (x - 2 < INT32_MIN || x + 2 > INT32_MAX) return -1;
     if (world->road_active && (inside_road(world, x - margin) || inside_road(world, x + margin))) return -1;
     if (is_near_pier(world, (double)x)) return -1;
-    const int h = walk_terrain_height(walk, (int)x);
+    const int h = walk_terrain_height(walk, x);
     if (h < 0) return -1;  // a lake bed
-    if (walk_terrain_height(walk, (int)(x - 2)) != h || walk_terrain_height(walk, (int)(x + 2)) != h) return -1;
+    if (walk_terrain_height(walk, x - 2) != h || walk_terrain_height(walk, x + 2) != h) return -1;
     return h;
 }
 
@@ -68,7 +65,7 @@ static void draw_pebbles(World* world, int x, int b, int v) {
 
 void draw_ground_flowers(World* world) {
     const uint32_t key = hash_key(world->seed, FLOWER_SALT);
-    const int64_t s = world_column(world->camera_x);
+    const int64_t s = world_column_wide(world->camera_x);
     const int64_t first = floor_div64(s - FLOWER_REACH, FLOWER_CELL);
     const int64_t last = floor_div64((int64_t)world->width + s + FLOWER_REACH, FLOWER_CELL);
     const int32_t decor = world->palette.ground_decor_kind;
@@ -171,7 +168,7 @@ static int prop_season(float u0) {
 
 void draw_seasonal_props(World* world) {
     const uint32_t key = hash_key(world->seed, PROP_SALT);
-    const int64_t s = world_column(world->camera_x);
+    const int64_t s = world_column_wide(world->camera_x);
     const int64_t first = floor_div64(s - PROP_REACH, PROP_CELL);
     const int64_t last = floor_div64((int64_t)world->width + s + PROP_REACH, PROP_CELL);
     TerrainWalk walk = start_terrain_walk(world);

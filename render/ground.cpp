@@ -8,26 +8,25 @@
 #include "world/random.h"
 #include "world/terrain.h"
 
-float span_fade(int wx, double start, double end) {
-    const float x = (float)wx, s = (float)start, e = (float)end;
-    if (!(s < x && x < e)) return 0.0f;
-    const float a = x - s, b = e - x;
-    const float u = (a < b ? a : b) / 48.0f;
+float span_fade(int64_t wx, double start, double end) {
+    const float inside = column_span_depth(wx, start, end);
+    if (!(inside > 0.0f)) return 0.0f;
+    const float u = inside / 48.0f;
     if (u >= 1.0f) return 1.0f;
     // u squared first: the lamps' 0.98 test sits right on that rounding.
     return (3.0f - 2.0f * u) * (u * u);
 }
 
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.
-static inline uint32_t sand_rgb(int wx, int s) {
+static inline uint32_t sand_rgb(int64_t wx, int s) {
     if (s == 0) return 0xEBDDA6;
     if (s == 4) return 0xC4AE74;
-    const int64_t glint = 3 * (int64_t)s + 7 * (int64_t)wx;
+    const int64_t glint = 3 * (int64_t)s + 7 * wx;
     return glint % 11 == 0 ? 0xF2E8BC : 0xDCC88C;
 }
 
-static inline uint32_t grass_rgb(const BiomePalette& p, int wx, int s) {
-    const int k = wx & 15;
+static inline uint32_t grass_rgb(const BiomePalette& p, int64_t wx, int s) {
+    const int k = (int)(wx & 15);
     switch (s) {
         case 0: return p.grass_top;
         case 1: return k == 11 ? p.grass_highlight : p.grass;
@@ -51,13 +50,13 @@ static inline int band_speck(int m, uint32_t q) {
     }
 }
 
-int soil_shade(int wx, int depth) {
+int soil_shade(int64_t wx, int depth) {
     const int b = floor_div(depth, 9);
     const int m = depth - 9 * b;
     return band_speck(m, ((uint32_t)wx + 8u * (uint32_t)b) & 15u);
 }
 
-static uint32_t soil_rgb(const BiomePalette& p, int wx, int depth) {
+static uint32_t soil_rgb(const BiomePalette& p, int64_t wx, int depth) {
     const uint32_t shades[3] = {p.soil, p.soil_dark, p.soil_light};
     return shades[soil_shade(wx, depth)];
 }
@@ -87,14 +86,14 @@ static uint32_t apply_strata(uint32_t c, int depth) {
 static inline bool is_lake_bed(const World* world, int top) { return top > world->ground_row + 1; }
 
 // The five surface rows of a column, s 0 to 4: sand in a lake bed, grass elsewhere.
-static inline void surface_column_rgb(const World* world, int wx, int top, uint32_t rgb[5]) {
+static inline void surface_column_rgb(const World* world, int64_t wx, int top, uint32_t rgb[5]) {
     const bool lake_bed = is_lake_bed(world, top);
     // Unrolled, so the row's case in sand_rgb and grass_rgb is picked once at compile time.
 #pragma GCC unroll 5
     for (int s = 0; s <= 4; ++s) rgb[s] = lake_bed ? sand_rgb(wx, s) : grass_rgb(world->palette, wx, s);
 }
 
-uint32_t sample_ground_rgb(const World* world, int wx, int top, int s) {
+uint32_t sample_ground_rgb(const World* world, int64_t wx, int top, int s) {
     const int g = world->ground_row;
     if (s <= 4) {
         if (is_lake_bed(world, top)) return sand_rgb(wx, s);
@@ -121,7 +120,7 @@ static const int32_t GROUND_CHUNK = 512;
 void draw_ground_section(World* world) {
     const int32_t width = world->width, height = world->height, offset = world->view_offset_y;
     const int32_t g = world->ground_row;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     TerrainWalk walk = start_terrain_walk(world);
     int32_t tops[GROUND_CHUNK];
     // The five surface rows go column by column; the soil under them row by
@@ -130,10 +129,10 @@ void draw_ground_section(World* world) {
     // and its column & 15. Each pixel is written once, by one of the two.
     for (int32_t x0 = 0; x0 < width; x0 += GROUND_CHUNK) {
         const int32_t count = width - x0 < GROUND_CHUNK ? width - x0 : GROUND_CHUNK;
-        const uint32_t first_wx = (uint32_t)c0 + (uint32_t)x0;
+        const int64_t first_wx = c0 + x0;
         int32_t highest = INT32_MAX;
         for (int32_t i = 0; i < count; ++i) {
-            tops[i] = g - walk_terrain_height(&walk, (int32_t)(first_wx + (uint32_t)i));
+            tops[i] = g - walk_terrain_height(&walk, first_wx + i);
             if (tops[i] < highest) highest = tops[i];
         }
         if (highest + offset >= height) continue;  // all of the chunk's ground lies below the buffer
@@ -151,7 +150,7 @@ void draw_ground_section(World* world) {
             const int32_t last_s = height - 1 - offset - tops[i] < 4 ? height - 1 - offset - tops[i] : 4;
             if (first_s > last_s) continue;
             uint32_t surface[5];
-            surface_column_rgb(world, (int32_t)(first_wx + (uint32_t)i), tops[i], surface);
+            surface_column_rgb(world, first_wx + i, tops[i], surface);
             uint32_t* column = world->pixels + (size_t)x0 + (size_t)i;
             for (int32_t s = first_s; s <= last_s; ++s)
                 column[(size_t)(tops[i] + s + offset) * (size_t)width] = surface[s];
@@ -159,7 +158,7 @@ void draw_ground_section(World* world) {
         int32_t y = highest > -offset - 5 ? highest + 5 : -offset;
         for (; y + offset < height; ++y) {
             uint32_t soil[16];
-            soil_row_rgb(world->palette, y - g, first_wx, soil);
+            soil_row_rgb(world->palette, y - g, (uint32_t)first_wx, soil);
             uint32_t* row = world->pixels + (size_t)(y + offset) * (size_t)width + (size_t)x0;
             for (int32_t i0 = 0; i0 < count; i0 += 16) {
                 const int32_t n = count - i0 < 16 ? count - i0 : 16;
@@ -186,17 +185,15 @@ static float road_darkness(const World* world) {
     return d > world->altitude_factor ? d : world->altitude_factor;
 }
 
-static void draw_street_lamp(World* world, int64_t n, int32_t c0, float darkness) {
-    const int64_t lamp_x = 120 * n + 60;
-    if (lamp_x < INT32_MIN + 6 || lamp_x > INT32_MAX - 6) return;
-    const int wx = (int)lamp_x;
+static void draw_street_lamp(World* world, int64_t n, int64_t c0, float darkness) {
+    const int64_t wx = 120 * n + 60;
     // No lamp on the ramps: the pole and a little either side lie well inside.
     if (span_fade(wx, world->road_start_x, world->road_end_x) < 0.98f ||
         span_fade(wx - 6, world->road_start_x, world->road_end_x) < 0.98f ||
         span_fade(wx + 6, world->road_start_x, world->road_end_x) < 0.98f)
         return;
     const int top = world->ground_row - sample_terrain_height(world, wx);
-    const int px = (int)(lamp_x - c0);
+    const int px = (int)(wx - c0);
     const bool lit = darkness > 0.3f;
     fill_rect(world, px, top - 22, 1, 22, 0x3A3F4C);
     fill_rect(world, px - 1, top - 23, 5, 1, 0x3A3F4C);
@@ -212,10 +209,10 @@ static void draw_street_lamp(World* world, int64_t n, int32_t c0, float darkness
 
 void draw_road(World* world) {
     if (!world->road_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     TerrainWalk walk = start_terrain_walk(world);
     for (int32_t x = 0; x < world->width; ++x) {
-        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
+        const int64_t wx = c0 + x;
         if (span_fade(wx, world->road_start_x, world->road_end_x) < 0.5f) continue;
         const int top = world->ground_row - walk_terrain_height(&walk, wx);
         plot_pixel(world, x, top, 0x9AA0AE);
@@ -225,7 +222,7 @@ void draw_road(World* world) {
         plot_pixel(world, x, top + 4, 0x2E323E);
     }
     const float darkness = road_darkness(world);
-    const int64_t left = (int64_t)c0 - 12, right = (int64_t)c0 + world->width + 12;
+    const int64_t left = c0 - 12, right = c0 + world->width + 12;
     const int64_t first = left >= 0 ? left / 120 : -((-left + 119) / 120);
     const int64_t last = right >= 0 ? right / 120 : -((-right + 119) / 120);
     for (int64_t n = first; n <= last; ++n) draw_street_lamp(world, n, c0, darkness);
@@ -233,11 +230,11 @@ void draw_road(World* world) {
 
 void draw_dirt_path(World* world) {
     if (!world->hills_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const uint32_t key = hash_key(world->hills_seed, 0x7A11);
     TerrainWalk walk = start_terrain_walk(world);
     for (int32_t x = 0; x < world->width; ++x) {
-        const int32_t wx = (int32_t)((uint32_t)c0 + (uint32_t)x);
+        const int64_t wx = c0 + x;
         if (span_fade(wx, world->hills_start_x, world->hills_end_x) < 0.55f) continue;
         const int top = world->ground_row - walk_terrain_height(&walk, wx);
         plot_pixel(world, x, top, 0xE4CC98);
@@ -245,7 +242,7 @@ void draw_dirt_path(World* world) {
         plot_pixel(world, x, top + 2, (wx & 0x18) == 8 ? 0x9A7A48 : 0xB89A66);
         plot_pixel(world, x, top + 3, (wx & 4) ? 0xA88A58 : 0x9A7C4C);
         // Pebbles and specks from a hash of the column.
-        const uint32_t h = chain_hash(key, wx);
+        const uint32_t h = chain_hash(key, (int32_t)wx);
         if (h % 11u == 0) plot_pixel(world, x, top - 1, 0x9A8A78);
         if (h % 17u == 3) {
             plot_pixel(world, x, top - 1, 0x8A7A68);

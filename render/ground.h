@@ -16,9 +16,9 @@ void draw_dirt_path(World* world);
 
 // Colour of the ground s rows below the surface of world column wx, whose
 // surface lies at world row top (so the row is top + s).
-uint32_t sample_ground_rgb(const World* world, int wx, int top, int s);
+uint32_t sample_ground_rgb(const World* world, int64_t wx, int top, int s);
 // The soil's speck at world column wx and depth rows below ground_row: 0 plain
 // soil, 1 a dark speck, 2 a light one (9-row bands, repeating every 16 columns).
-int soil_shade(int wx, int depth);
+int soil_shade(int64_t wx, int depth);
 // Fade 0..1 of a world column inside a span: 0 outside, rising over 48 px from each end.
-float span_fade(int wx, double start, double end);
+float span_fade(int64_t wx, double start, double end);

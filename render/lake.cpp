@@ -38,7 +38,7 @@ static void narrow_to_water(const int32_t* beds, int32_t y, int* lo, int* hi) {
 
 void draw_lake_water(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const float h = (float)world->height;
     const float t = (float)world->total_time;
@@ -54,16 +54,14 @@ void draw_lake_water(World* world) {
     uint32_t band_colours[32];
     for (int32_t i = 0; i < 32; ++i) band_colours[i] = water_band_rgb(i, h, shallow, water, deep);
 
-    int32_t beds[WATER_CHUNK], columns[WATER_CHUNK];
-    int32_t offsets[WATER_CHUNK];  // each column's world x less the first column's
+    int32_t beds[WATER_CHUNK];
     float waves_a[WATER_WAVE_SPAN], waves_b[WATER_WAVE_SPAN];
     for (int x0 = 0; x0 < world->width; x0 += WATER_CHUNK) {
         const int count = world->width - x0 < WATER_CHUNK ? world->width - x0 : WATER_CHUNK;
         int32_t deepest = INT32_MIN;
+        const int64_t first_column = c0 + x0;
         for (int i = 0; i < count; ++i) {
-            columns[i] = narrow_column((int64_t)c0 + x0 + i);
-            offsets[i] = columns[i] - columns[0];  // 0 or 1 apart, so at most count - 1
-            beds[i] = g - walk_terrain_height(&walk, columns[i]);
+            beds[i] = g - walk_terrain_height(&walk, first_column + i);
             if (beds[i] > deepest) deepest = beds[i];
         }
         const int32_t top = g > first_visible ? g : first_visible;
@@ -74,10 +72,10 @@ void draw_lake_water(World* world) {
             const int32_t d0 = band_top - g, d1 = band_end - 1 - g;  // never negative
             // The shimmer's two sines for every step the band's pixels meet:
             // the first at column + d / 3, the second at column - d / 4.
-            const int64_t base_a = (int64_t)columns[0] + d0 / 3;
-            const int64_t base_b = (int64_t)columns[0] - d1 / 4;
-            const int span_a = offsets[count - 1] + d1 / 3 - d0 / 3 + 1;
-            const int span_b = offsets[count - 1] + d1 / 4 - d0 / 4 + 1;
+            const int64_t base_a = first_column + d0 / 3;
+            const int64_t base_b = first_column - d1 / 4;
+            const int span_a = count - 1 + d1 / 3 - d0 / 3 + 1;
+            const int span_b = count - 1 + d1 / 4 - d0 / 4 + 1;
             // Deeper rows fade the shimmer more, so a band whose top row has none needs no sines.
             if (1.0f - (float)d0 / (0.4f * h) > 0.0f) {
                 for (int k = 0; k < span_a; ++k) waves_a[k] = wave_sine(base_a + k, 0.075f, phase_a);
@@ -106,7 +104,7 @@ void draw_lake_water(World* world) {
                     for (int i = lo; i < hi; ++i) {
                         if (y >= beds[i]) continue;
                         uint32_t c = body;
-                        const float p = wave_a[offsets[i]] * wave_b[offsets[i]];
+                        const float p = wave_a[i] * wave_b[i];
                         if (p > 0.25f) {
                             const float s = (p - 0.25f) * 0.3f * fade;
                             if (s > 0.0f) c = lighten(c, s);
@@ -118,7 +116,7 @@ void draw_lake_water(World* world) {
                 if (d > 13) continue;
                 for (int i = lo; i < hi; ++i) {
                     if (y >= beds[i]) continue;
-                    if ((13 * (int64_t)d + 7 * (int64_t)columns[i] + glint_time) % 17 == 0)
+                    if ((13 * (int64_t)d + 7 * (first_column + i) + glint_time) % 17 == 0)
                         row[i] = lighten(row[i], 0.25f);
                 }
             }
@@ -126,19 +124,19 @@ void draw_lake_water(World* world) {
     }
 }
 
-void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int scroll_x, float darkness) {
-    const int32_t a = world_column(x0);
-    const int32_t b = world_column(x1);
-    const int64_t left = (int64_t)a - scroll_x;
-    const int64_t right = (int64_t)b - scroll_x;
+void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int64_t scroll_x, float darkness) {
+    const int64_t a = world_column_wide(x0);
+    const int64_t b = world_column_wide(x1);
+    const int64_t left = a - scroll_x;
+    const int64_t right = b - scroll_x;
     if (right < -6 || left > (int64_t)world->width + 6) return;
     const int32_t g = world->ground_row;
 
     if (a <= b) {
         // Pylons every 13 columns, down to the bed (at most 36 rows), each with a head at the water line.
-        for (int64_t i = (int64_t)a + 3; i <= b; i += 13) {
+        for (int64_t i = a + 3; i <= b; i += 13) {
             const int sx = (int)(i - scroll_x);
-            const int32_t bed = g - sample_terrain_height(world, (int32_t)i);
+            const int32_t bed = g - sample_terrain_height(world, i);
             const int32_t bottom = bed < g + 36 ? bed : g + 36;
             for (int32_t y = g; y < bottom; ++y) {
                 plot_pixel(world, sx, y, 0x6B4A2A);
@@ -185,25 +183,23 @@ void draw_lake_piers(World* world) {
     if (!world->lake_active || world->pier_length <= 0) return;
     float darkness = scene_darkness(world);
     if (darkness < world->altitude_factor) darkness = world->altitude_factor;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const double pier = (double)world->pier_length;
     draw_pier(world, world->lake_start_x - 12.0, world->lake_start_x + pier, 1, c0, darkness);
     draw_pier(world, world->lake_end_x - pier, world->lake_end_x + 12.0, 0, c0, darkness);
 }
 
 // One column of drifting ice floes on the water line.
-static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, uint32_t key) {
-    const int64_t v = (int64_t)wx + truncate_wide(1.6f * t);
-    int64_t cell = v >= 0 ? v / 34 : -((-v + 33) / 34);
-    if (cell < INT32_MIN) cell = INT32_MIN;
-    if (cell > INT32_MAX) cell = INT32_MAX;
-    const int32_t i = (int32_t)cell;
-    const uint32_t cell_value = chain_hash(key, i) * HASH_KEY_MULTIPLIER;
+static void draw_ice_at(World* world, int x, int64_t wx, float t, float winter, uint32_t key) {
+    const int64_t v = wx + truncate_wide(1.6f * t);
+    const int64_t i = v >= 0 ? v / 34 : -((-v + 33) / 34);
+    // The floe's cell number wraps to 32 bits for its hash.
+    const uint32_t cell_value = chain_hash(key, (int32_t)i) * HASH_KEY_MULTIPLIER;
     const float r1 = hash_unit(lowbias32(cell_value + 0x01234567u));
     if (!(r1 < 0.5f * winter + 0.3f)) return;
     const float r2 = hash_unit(lowbias32(cell_value + 0x870F0FD2u));
     const float r3 = hash_unit(lowbias32(cell_value + 0x0CFADA3Du));
-    const int64_t s = 34 * (int64_t)i + (int64_t)(12.0f * r2);
+    const int64_t s = 34 * i + (int64_t)(12.0f * r2);
     const int64_t e = s + (int64_t)(14.0f * r3) + 9;
     if (v < s || v > e) return;
     const int32_t g = world->ground_row;
@@ -215,7 +211,7 @@ static void draw_ice_at(World* world, int x, int32_t wx, float t, float winter, 
     plot_pixel(world, x, g - 1, 0xFFFFFF);
     plot_pixel(world, x, g, 0xF0F8FF);
     plot_pixel(world, x, g + 1, 0xA8CCE4);
-    if ((((int64_t)i + v) & 3) == 0) plot_pixel(world, x, g + 2, 0x86B4D4);
+    if (((i + v) & 3) == 0) plot_pixel(world, x, g + 2, 0x86B4D4);
 }
 
 // Columns whose tint is laid row by row together: their bed rows sit on the stack.
@@ -225,7 +221,7 @@ static const int TINT_KEPT = 128;
 
 void draw_lake_surface(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const float h = (float)world->height;
     const float t = (float)world->total_time;
@@ -252,7 +248,7 @@ void draw_lake_surface(World* world) {
         const int count = world->width - x0 < SURFACE_CHUNK ? world->width - x0 : SURFACE_CHUNK;
         int32_t deepest = INT32_MIN;
         for (int i = 0; i < count; ++i) {
-            beds[i] = g - walk_terrain_height(&walk, narrow_column((int64_t)c0 + x0 + i));
+            beds[i] = g - walk_terrain_height(&walk, c0 + x0 + i);
             if (beds[i] > deepest) deepest = beds[i];
         }
         // Everything under the water line, the hero included, tends toward the
@@ -291,7 +287,7 @@ void draw_lake_surface(World* world) {
         for (int i = 0; i < count; ++i) {
             if (beds[i] <= g) continue;
             const int x = x0 + i;
-            const int32_t wx = narrow_column((int64_t)c0 + x);
+            const int64_t wx = c0 + x;
             plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
             if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
             if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);

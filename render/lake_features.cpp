@@ -155,18 +155,17 @@ static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, float
 
 void draw_lake_features(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const float t = (float)world->total_time;
     const uint32_t key = hash_key(world->lake_seed, FEATURE_SALT);
-    const int64_t first = floor_div64((int64_t)c0 - 110, FEATURE_CELL);
-    const int64_t last = floor_div64((int64_t)c0 + world->width + 110, FEATURE_CELL);
+    const int64_t first = floor_div64(c0 - 110, FEATURE_CELL);
+    const int64_t last = floor_div64(c0 + world->width + 110, FEATURE_CELL);
     for (int64_t n64 = first; n64 <= last; ++n64) {
         const int32_t n = (int32_t)n64;
         const uint32_t cell = chain_hash(key, n);
         const int64_t x = FEATURE_CELL * n64 + 70 + (int64_t)(70.0f * cell_draw_hashed(cell, 1));
         if (!((double)x >= world->lake_start_x + 100.0 && (double)x <= world->lake_end_x - 100.0)) continue;
-        if (x < INT32_MIN || x > INT32_MAX) continue;
-        const int depth = sample_lake_depth(world, (int)x);
+        const int depth = sample_lake_depth(world, x);
         if (depth < 26) continue;
         const int bed = world->ground_row + depth;
         const int sx = (int)(x - c0);

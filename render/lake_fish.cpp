@@ -38,7 +38,7 @@ static void draw_fish(World* world, int sx, int fy, int dir, uint32_t colour, in
 
 void draw_fish_schools(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const double time = world->total_time;
     const float t = (float)time;
@@ -69,7 +69,7 @@ void draw_fish_schools(World* world) {
             const float wobble = 2.0f * sinf(0.8f * t + (float)j);
             const double fx = centre + (double)circle + (double)wobble;
             if (!(fx >= near_end && fx <= far_end)) continue;  // a broken clock lands here too
-            const int32_t x = world_column(fx);
+            const int64_t x = world_column_wide(fx);
             const int depth = sample_lake_depth(world, x);
             if (depth < 18) continue;
             const float rise = (float)depth * depth_fraction + 6.0f + 9.0f * radius * sinf(0.5f * t + angle) +
@@ -78,7 +78,7 @@ void draw_fish_schools(World* world) {
             if (fy > g + depth - 6) fy = g + depth - 6;
             if (fy < g + 5) fy = g + 5;
             const int tail = (int)(truncate_wide(7.0f * t + (float)j) & 1);
-            draw_fish(world, (int)((int64_t)x - c0), fy, dir, colour, tail);
+            draw_fish(world, (int)(x - c0), fy, dir, colour, tail);
         }
     }
 }
@@ -158,7 +158,7 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
 
 void draw_squids(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const float t = (float)world->total_time;
     const bool deep = world->lake_kind == LAKE_DEEP;
     const uint32_t key = hash_key(world->lake_seed, SQUID_SALT);
@@ -186,7 +186,7 @@ void draw_squids(World* world) {
         const float travel = pace * (0.5f * s + sinf(6.28318f * s / period) * period / -12.566f);
         const double pos = fmod((double)cell_draw_hashed(squid, 7) * track + (double)travel, track);
         const double ref = look.dir > 0 ? world->lake_start_x + 70.0 + pos : world->lake_end_x - 70.0 - pos;
-        const int32_t x = world_column(ref);
+        const int64_t x = world_column_wide(ref);
         const int depth = sample_lake_depth(world, x);
         if (depth < 24) continue;
         const float w1 = sinf(0.31f * s + 6.0f * cell_draw_hashed(squid, 5));
@@ -194,7 +194,7 @@ void draw_squids(World* world) {
         const int yc = (int)truncate_wide((float)world->ground_row + (float)depth * depth_fraction + 6.0f * w1);
         look.arm_phase = 6.0f * cell_draw_hashed(squid, 6);
         look.half = (0.15f - 0.025f * w2 * w2) * look.ls;
-        const int hx = (int)((int64_t)x - c0) - look.dir * (int)(0.12f * look.ls);
+        const int hx = (int)(x - c0) - look.dir * (int)(0.12f * look.ls);
         draw_squid(world, hx, yc, look, t);
     }
 }

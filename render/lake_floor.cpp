@@ -51,11 +51,11 @@ struct WaterAround {
     int32_t bed_rows[2 * GROWTH_REACH + 1];
 };
 
-static WaterAround start_water_around(const World* world, TerrainWalk* walk, int32_t c0, int sx) {
+static WaterAround start_water_around(const World* world, TerrainWalk* walk, int64_t c0, int sx) {
     WaterAround water;
     water.walk = walk;
     water.left = sx - GROWTH_REACH;
-    water.first_column = (int64_t)c0 + water.left;
+    water.first_column = c0 + water.left;
     water.surface = world->ground_row;
     for (int32_t& row : water.bed_rows) row = BED_ROW_UNKNOWN;
     return water;
@@ -64,11 +64,7 @@ static WaterAround start_water_around(const World* world, TerrainWalk* walk, int
 static bool is_in_water(WaterAround* water, int x, int y) {
     const int i = x - water->left;
     if (i < 0 || i > 2 * GROWTH_REACH || y <= water->surface) return false;
-    if (water->bed_rows[i] == BED_ROW_UNKNOWN) {
-        const int64_t column = water->first_column + i;
-        water->bed_rows[i] =
-            column < INT32_MIN || column > INT32_MAX ? water->surface : walk_lake_bed_row(water->walk, (int)column);
-    }
+    if (water->bed_rows[i] == BED_ROW_UNKNOWN) water->bed_rows[i] = walk_lake_bed_row(water->walk, water->first_column + i);
     return y <= water->bed_rows[i];
 }
 
@@ -163,20 +159,19 @@ static void draw_floor_chest(World* world, int sx, int bed, int32_t n, float t) 
 
 void draw_lake_floor_props(World* world) {
     if (!world->lake_active) return;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const float t = (float)world->total_time;
     const uint32_t key = hash_key(world->lake_seed, PROP_SALT);
     TerrainWalk walk = start_terrain_walk(world);
-    const int64_t first = floor_div64((int64_t)c0 - 24, PROP_CELL);
-    const int64_t last = floor_div64((int64_t)c0 + world->width + 24, PROP_CELL);
+    const int64_t first = floor_div64(c0 - 24, PROP_CELL);
+    const int64_t last = floor_div64(c0 + world->width + 24, PROP_CELL);
     for (int64_t n64 = first; n64 <= last; ++n64) {
-        const int32_t n = (int32_t)n64;  // c0 is an int, so the cell number is too
+        const int32_t n = (int32_t)n64;  // wrapped to 32 bits for its hash
         const uint32_t cell = chain_hash(key, n);
         if (!(cell_draw_hashed(cell, 0) <= 0.62f)) continue;
         const int64_t x = PROP_CELL * n64 + (int64_t)(13.0f * cell_draw_hashed(cell, 1));
         if (!((double)x > world->lake_start_x + 14.0 && (double)x < world->lake_end_x - 14.0)) continue;
-        if (x < INT32_MIN || x > INT32_MAX) continue;
-        const int depth = walk_lake_depth(&walk, (int)x);
+        const int depth = walk_lake_depth(&walk, x);
         if (depth < 12) continue;
         const int sx = (int)(x - c0);
         const int bed = world->ground_row + depth;
@@ -197,7 +192,7 @@ void draw_lake_floor_props(World* world) {
 void draw_lake_caustics(World* world) {
     if (!world->lake_active) return;
     const int rows = world->lake_kind == LAKE_DEEP ? 92 : 34;
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const float t = (float)world->total_time;
     // Both ripples are sines of an integer step that neighbouring columns
@@ -212,9 +207,8 @@ void draw_lake_caustics(World* world) {
     for (int r = 0; r < rows; ++r) fades[r] = 1.0f - (float)r / (float)rows;
     TerrainWalk walk = start_terrain_walk(world);
     for (int x = 0; x < world->width; ++x) {
-        const int64_t wx = (int64_t)c0 + x;
-        if (wx < INT32_MIN || wx > INT32_MAX) continue;
-        const int32_t bed = g - walk_terrain_height(&walk, (int)wx);
+        const int64_t wx = c0 + x;
+        const int32_t bed = g - walk_terrain_height(&walk, wx);
         if (bed <= g + 2) continue;
         if (wx / 61 != block) {
             block = wx / 61;

@@ -83,11 +83,11 @@ static void draw_one_particle(World* world, const Particle& p, int px, int py, f
 }
 
 void draw_particles(World* world) {
-    const int32_t camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
     for (const Particle& p : world->particles) {
         if (!(p.life > 0.0f) || p.kind >= PARTICLE_KIND_COUNT) continue;
         if (!(p.life_max > 0.0f)) continue;  // never given a lifetime: nothing to fade by
-        int64_t column = (int64_t)world_column(p.x) - (int64_t)camera_column;
+        int64_t column = world_column_wide(p.x) - camera_column;
         if (column < -64 || column > (int64_t)world->width + 64) continue;  // far off screen
         const float yf = floorf(p.y);
         if (!(yf > -1.0e6f && yf < 1.0e6f)) continue;

@@ -233,7 +233,7 @@ void draw_plant(World* world, int x, int32_t kind, int size) {
 
 void draw_midground_plants(World* world) {
     const uint32_t key = hash_key(world->seed, PLANT_SALT);
-    const int64_t p0 = world_column(PLANT_PARALLAX * world->camera_x);
+    const int64_t p0 = world_column_wide(PLANT_PARALLAX * world->camera_x);
     const int64_t first = floor_div64(p0 - PLANT_REACH, PLANT_CELL);
     const int64_t last = floor_div64((int64_t)world->width + p0 + PLANT_REACH, PLANT_CELL);
     for (int64_t c = first; c <= last; ++c) {

@@ -108,7 +108,7 @@ void draw_stars(World* world) {
     const int32_t g = world->ground_row;
     const int32_t lowest = (7 * g) / 10;
     const int32_t offset = world->view_offset_y;
-    const int64_t scroll = world_column(world->camera_x * 0.02);
+    const int64_t scroll = world_column_wide(world->camera_x * 0.02);
     const int64_t scroll_mod = ((scroll % 11) + 11) % 11;
     const int64_t first_column = (scroll >= 0 ? scroll / 11 : -((-scroll + 10) / 11)) - 1;
     int32_t bottom = world->height - offset;
@@ -313,7 +313,7 @@ static void draw_planet(World* world, int64_t cell, int64_t scroll) {
 }
 
 void draw_planets(World* world) {
-    const int64_t scroll = world_column(world->camera_x * 0.12);
+    const int64_t scroll = world_column_wide(world->camera_x * 0.12);
     const int64_t first = (scroll - 90 >= 0) ? (scroll - 90) / 520 : -((90 - scroll + 519) / 520);
     const int64_t last_edge = scroll + world->width + 90;
     const int64_t last = last_edge >= 0 ? last_edge / 520 : -((-last_edge + 519) / 520);

@@ -17,12 +17,10 @@ static void draw_tunnel_columns(World* world) {
     const uint32_t rim = mix_rgb(soil, TUNNEL_DARK, 0.3f);
     const uint32_t passage = mix_rgb(scale_rgb(soil, 0.55f), TUNNEL_DARK, 0.55f);
     const uint32_t speck = mix_rgb(passage, 0x3A2418, 0.6f);
-    const int32_t c0 = world_column(world->camera_x);
+    const int64_t c0 = world_column_wide(world->camera_x);
     for (int x = 0; x < world->width; ++x) {
-        const int64_t wide = (int64_t)c0 + x;
-        if (wide < INT32_MIN || wide > INT32_MAX) continue;
-        const int32_t wx = (int32_t)wide;
-        const uint32_t slot = (uint32_t)wx & (TUNNEL_RING_SIZE - 1);
+        const int64_t wx = c0 + x;
+        const uint32_t slot = (uint32_t)((uint64_t)wx & (TUNNEL_RING_SIZE - 1));
         if (world->tunnel_columns[slot] != wx) continue;
         const int32_t cy = world->tunnel_centre_y[slot];
         const int32_t h = world->tunnel_half_height[slot];
@@ -36,7 +34,7 @@ static void draw_tunnel_columns(World* world) {
             uint32_t c = passage;
             if (m == 0) {
                 c = rim;
-            } else if (m >= 2 && (7 * (int64_t)y + 5 * (int64_t)wx) % 9 == 0) {
+            } else if (m >= 2 && (7 * (int64_t)y + 5 * wx) % 9 == 0) {
                 c = speck;
             }
             plot_pixel(world, x, y, c);
@@ -46,8 +44,7 @@ static void draw_tunnel_columns(World* world) {
 
 // A dithered cone of lamp light from the machine's nose, aimed along the slope.
 static void draw_headlamp_beam(World* world) {
-    const int32_t c0 = world_column(world->camera_x);
-    const int64_t wide_ox = (int64_t)world_column(world->hero_x) - c0 + 18;
+    const int64_t wide_ox = world_column_wide(world->hero_x) - world_column_wide(world->camera_x) + 18;
     const float fy = floorf(world->hero_y);
     // Far off screen (or not a number): no light, and no column arithmetic near the int limits.
     if (wide_ox < -1000000000 || wide_ox > 1000000000 || !(fy > -1.0e9f && fy < 1.0e9f)) return;

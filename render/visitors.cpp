@@ -15,8 +15,8 @@
 
 // Screen column of a world x against the frame's left edge, saturated so a
 // visitor far away never overflows the subtraction.
-static int screen_column(double x, int32_t camera_column) {
-    int64_t column = (int64_t)world_column(x) - (int64_t)camera_column;
+static int screen_column(double x, int64_t camera_column) {
+    int64_t column = world_column_wide(x) - camera_column;
     if (column < -1000000) column = -1000000;
     if (column > 1000000) column = 1000000;
     return (int)column;
@@ -36,7 +36,7 @@ static void companion_frames(uint32_t kind, const RowSprite** a, const RowSprite
 
 // Companions stand on the terrain under them and hop now and then.
 static void draw_companion(World* world, const Visitor* v, int sx) {
-    const int ground = world->ground_row - sample_terrain_height(world, world_column(v->x));
+    const int ground = world->ground_row - sample_terrain_height(world, world_column_wide(v->x));
     const int hop = v->action_timer > 0.0f
                         ? (int)(sinf((1.0f - v->action_timer / 0.45f) * 3.14159f) * 5.0f + 0.5f)
                         : 0;
@@ -140,7 +140,7 @@ static void draw_fly_by(World* world, const Visitor* v, int sx) {
 }
 
 void draw_burrowing_visitors(World* world) {
-    const int camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
     for (int i = 0; i < VISITOR_SLOT_COUNT; ++i) {
         const Visitor* visitor = &world->visitors[i];
         if (is_burrower_kind(visitor->kind)) draw_wildlife(world, visitor, camera_column);
@@ -148,7 +148,7 @@ void draw_burrowing_visitors(World* world) {
 }
 
 void draw_visitors(World* world) {
-    const int32_t camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
     for (int i = 0; i < VISITOR_SLOT_COUNT; ++i) {
         const Visitor* v = &world->visitors[i];
         const uint32_t kind = v->kind;

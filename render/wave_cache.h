@@ -6,8 +6,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/periodic.h"
+#include "maths/time_phase.h"
+#include "world/random.h"
+
 // The wave's value at an integer step: what every table of a wave is filled with.
-inline float wave_sine(int64_t step, float frequency, float phase) { return sinf((float)step * frequency + phase); }
+// A step is a world column give or take a few rows; past the single-precision
+// limit a float step would round, and whole stretches of water would share one
+// sine, so there the step goes in double and is reduced to one turn first.
+inline float wave_sine(int64_t step, float frequency, float phase) {
+    if (is_single_precision_column(step)) return sinf((float)step * frequency + phase);
+    return sinf((float)reduce_to_period((double)step * (double)frequency, TWO_PI) + phase);
+}
 
 // A wave's sines over a window of steps that only moves forward, as it does
 // for columns walked left to right: each step's sine is taken when the window

@@ -71,20 +71,16 @@ static unsigned slot_kind_pick(uint32_t slot_hash) {
 
 static bool height_within(int h, int limit) { return h >= 0 && h <= limit; }
 
-// Whether a world x lies strictly inside the active road span, compared in single precision.
+// Whether a world x lies strictly inside the active road span, measured as the ground measures it.
 static bool inside_road(const World* world, int64_t x) {
-    const float fx = (float)x;
-    return fx > (float)world->road_start_x && fx < (float)world->road_end_x;
+    return column_span_depth(x, world->road_start_x, world->road_end_x) > 0.0f;
 }
 
 // Whether the landmark centred on world x c may stand there.
 static bool site_is_clear(World* world, int64_t c) {
-    // Test points beyond the int range (a camera driven years out) never hold a landmark.
-    if (c - SITE_ROAD_CLEARANCE < INT_MIN || c + SITE_ROAD_CLEARANCE > INT_MAX) return false;
-    const int ci = (int)c;
-    if (!height_within(sample_terrain_height(world, ci), MAX_CENTRE_HEIGHT)) return false;
-    if (!height_within(sample_terrain_height(world, ci - SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
-    if (!height_within(sample_terrain_height(world, ci + SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
+    if (!height_within(sample_terrain_height(world, c), MAX_CENTRE_HEIGHT)) return false;
+    if (!height_within(sample_terrain_height(world, c - SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
+    if (!height_within(sample_terrain_height(world, c + SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
     if (world->road_active &&
         (inside_road(world, c - SITE_ROAD_CLEARANCE) || inside_road(world, c + SITE_ROAD_CLEARANCE)))
         return false;
@@ -107,7 +103,7 @@ void draw_landmarks(World* world, int pass) {
         return;
     }
 
-    const int64_t camx = world_column(world->camera_x);
+    const int64_t camx = world_column_wide(world->camera_x);
     const int64_t first = floor_div64(camx - SLOT_LOOKAHEAD, LANDMARK_SLOT_WIDTH);
     const int64_t last = floor_div64(camx + world->width + SLOT_LOOKAHEAD, LANDMARK_SLOT_WIDTH);
     for (int64_t s = first; s <= last; ++s) {
@@ -131,7 +127,7 @@ void draw_landmarks(World* world, int pass) {
         if (sx < -SCREEN_REACH || sx > (int64_t)world->width + SCREEN_REACH) continue;
 
         const int facing = hash_unit_salted(a, FACING_SALT) < 0.5f ? 1 : -1;
-        const int h = sample_terrain_height(world, (int)c);
+        const int h = sample_terrain_height(world, c);
         draw_landmark_part(world, pass, kind, (int)sx, world->ground_row - h, facing);
     }
 }

@@ -84,17 +84,9 @@ uint32_t colour_ground(uint32_t t, Landscape type, float weight, unsigned layer,
     return t;
 }
 
-// The band offset: floor(camera_x x parallax), kept far enough inside the int
-// range that every band position a frame touches (view, margins, cells) fits.
-int band_offset(const World* world, double parallax, int tile_width) {
-    const double f = floor(world->camera_x * parallax);
-    const int64_t margin = 2 * (int64_t)tile_width + 4096;
-    const double lo = (double)((int64_t)INT32_MIN + margin);
-    const double hi = (double)((int64_t)INT32_MAX - margin - world->width);
-    if (!(f >= lo)) return (int)lo;
-    if (f > hi) return (int)hi;
-    return (int)f;
-}
+// The band offset: floor(camera_x x parallax), in 64 bits, since the near band
+// passes the int range after four or five years of running.
+int64_t band_offset(const World* world, double parallax) { return world_column_wide(world->camera_x * parallax); }
 
 
 // Octave slots of the outline noise: three for mountains, two for each other family.
@@ -124,9 +116,11 @@ float octave_cell(ProfileOctave slot, unsigned layer) {
     return (float)(octave_specs[slot].cell + octave_specs[slot].cell_per_layer * (int64_t)layer);
 }
 
-// The three peaks nearest a peak cell: their positions and heights.
+// The three peaks nearest a peak cell: where each stands (its cell's start and
+// its place in the cell) and how high.
 struct PeakCells {
-    float position[3];
+    int64_t cell_start[3];
+    float place[3];
     float height[3];
 };
 
@@ -135,10 +129,19 @@ PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float ra
     for (int k = 0; k < 3; ++k) {
         const int64_t j = c - 1 + k;
         const uint32_t y = chain_hash(key, (int32_t)(uint32_t)j);
-        p.position[k] = (float)(j * e) + (float)e * cell_draw_hashed(y, 0);
+        p.cell_start[k] = j * e;
+        p.place[k] = (float)e * cell_draw_hashed(y, 0);
         p.height[k] = lo + range * (0.35f + 0.65f * cell_draw_hashed(y, 1));
     }
     return p;
+}
+
+// How far band position x lies from peak k, in the precision x is taken in.
+float peak_distance(float x, const PeakCells& cells, int k) {
+    return fabsf(x - ((float)cells.cell_start[k] + cells.place[k]));
+}
+float peak_distance(double x, const PeakCells& cells, int k) {
+    return fabsf((float)(x - ((double)cells.cell_start[k] + (double)cells.place[k])));
 }
 
 // Noise asked afresh at every call: for single samples at any x.
@@ -148,6 +151,9 @@ struct DirectNoise {
 
     float octave(ProfileOctave slot, float x) const {
         return value_noise(profile_key(seed, layer, octave_specs[slot].salt), x, octave_cell(slot, layer));
+    }
+    float octave(ProfileOctave slot, double x) const {
+        return value_noise_wide(profile_key(seed, layer, octave_specs[slot].salt), x, octave_cell(slot, layer));
     }
     PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) const {
         return find_peak_cells(key, c, e, lo, range);
@@ -169,6 +175,7 @@ struct SweptNoise {
         }
     }
     float octave(ProfileOctave slot, float x) { return sweep_value_noise(&sweeps[slot], x); }
+    float octave(ProfileOctave slot, double x) { return sweep_value_noise_wide(&sweeps[slot], x); }
     PeakCells peaks(uint32_t key, int64_t c, int64_t e, float lo, float range) {
         if (!peaks_ready || c != peak_cell) {
             peak_cells = find_peak_cells(key, c, e, lo, range);
@@ -180,10 +187,10 @@ struct SweptNoise {
 };
 
 // The mountains' outline at x: three octaves, jagged peaks mixed in by the
-// palette's peak sharpness.
-template <class Noise>
-int mountain_profile(World* world, int x, unsigned layer, float lo, float range, Noise& noise) {
-    const float fx = (float)x;
+// palette's peak sharpness. Real is the precision x is taken in.
+template <class Real, class Noise>
+int mountain_profile(World* world, int64_t x, unsigned layer, float lo, float range, Noise& noise) {
+    const Real fx = (Real)x;
     float g = (0.55f * noise.octave(OCTAVE_MOUNTAIN_BROAD, fx) + 0.30f * noise.octave(OCTAVE_MOUNTAIN_MIDDLE, fx) +
                0.15f * noise.octave(OCTAVE_MOUNTAIN_FINE, fx)) *
                   range +
@@ -194,7 +201,7 @@ int mountain_profile(World* world, int x, unsigned layer, float lo, float range,
         const int64_t e = 10 * (int64_t)layer + 56;
         const PeakCells cells = noise.peaks(profile_key(world->seed, layer, 99), floor_div64(x, e), e, lo, range);
         float peaks = 0.0f;
-        for (int k = 0; k < 3; ++k) peaks = std::max(peaks, cells.height[k] - 0.85f * fabsf(fx - cells.position[k]));
+        for (int k = 0; k < 3; ++k) peaks = std::max(peaks, cells.height[k] - 0.85f * peak_distance(fx, cells, k));
         g = g * (1.0f - p) + std::max(0.35f * lo, peaks) * p;
     }
     return even_height(g);
@@ -202,16 +209,16 @@ int mountain_profile(World* world, int x, unsigned layer, float lo, float range,
 
 // One type's outline at x, its octaves drawn from `noise`. Inlined: the fill
 // asks it for every column, and a call costs as much as its arithmetic.
-template <class Noise>
+template <class Real, class Noise>
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline int profile_at(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
+inline int profile_at(World* world, int64_t x, unsigned layer, int min_height, int max_height, Landscape type, Noise& noise) {
     if ((unsigned)type >= (unsigned)LANDSCAPE_COUNT) return 0;
     const float lo = (float)min_height;
     if (type == LANDSCAPE_MOUNTAINS)
-        return mountain_profile(world, x, layer, lo, (float)((int64_t)max_height - min_height), noise);
-    const float fx = (float)x;
+        return mountain_profile<Real>(world, x, layer, lo, (float)((int64_t)max_height - min_height), noise);
+    const Real fx = (Real)x;
     const float scale = landscape_type_scale[type];
     const float lo2 = lo * scale;
     const float hi2 = (float)max_height * scale;
@@ -230,18 +237,31 @@ inline int profile_at(World* world, int x, unsigned layer, int min_height, int m
 
 // The blended outline at x, for a column already placed in its tile. Inlined
 // for the same reason as profile_at.
+template <class Real, class Noise>
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline int blend_height_in(World* world, int64_t x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+                 Landscape neighbour, Noise& noise) {
+    const int m = profile_at<Real>(world, x, layer, lo, hi, own, noise);
+    // From 14 % of the tile width inwards the neighbour weighs nothing, and
+    // m x 1 + 0 x other is m again: its profile is not asked for.
+    if (neighbour == own || own_weight == 1.0f) return m & ~1;
+    const int other = profile_at<Real>(world, x, layer, lo, hi, neighbour, noise);
+    return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
+}
+
+// blend_height_in with x in single precision where every band position is
+// exact in it, and in double beyond.
 template <class Noise>
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline int blend_height(World* world, int x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
+inline int blend_height(World* world, int64_t x, unsigned layer, int lo, int hi, float own_weight, Landscape own,
                  Landscape neighbour, Noise& noise) {
-    const int m = profile_at(world, x, layer, lo, hi, own, noise);
-    // From 14 % of the tile width inwards the neighbour weighs nothing, and
-    // m x 1 + 0 x other is m again: its profile is not asked for.
-    if (neighbour == own || own_weight == 1.0f) return m & ~1;
-    const int other = profile_at(world, x, layer, lo, hi, neighbour, noise);
-    return even_height((float)m * own_weight + (1.0f - own_weight) * (float)other);
+    if (is_single_precision_column(x))
+        return blend_height_in<float>(world, x, layer, lo, hi, own_weight, own, neighbour, noise);
+    return blend_height_in<double>(world, x, layer, lo, hi, own_weight, own, neighbour, noise);
 }
 
 
@@ -296,7 +316,7 @@ bool band_can_show(const World* world, int min_height, int max_height) {
 struct LandscapeOutlineCache {
     SweptNoise noise;
     bool tile_ready;
-    int32_t tile;
+    int64_t tile;
     Landscape before, own, after;
 };
 
@@ -312,33 +332,34 @@ Landscape pick_landscape_type(World* world, int tile) {
     return (Landscape)landscape_type_order[non_negative_mod(j, 7)];
 }
 
-int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type) {
+int sample_landscape_profile(World* world, int64_t x, unsigned layer, int min_height, int max_height, Landscape type) {
     DirectNoise noise{world->seed, layer};
-    return profile_at(world, x, layer, min_height, max_height, type, noise);
+    if (is_single_precision_column(x)) return profile_at<float>(world, x, layer, min_height, max_height, type, noise);
+    return profile_at<double>(world, x, layer, min_height, max_height, type, noise);
 }
 
-int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width) {
+int sample_landscape_height(World* world, int64_t x, unsigned layer, int min_height, int max_height, int tile_width) {
     if (tile_width <= 0) return 0;
-    const int32_t tile = floor_div(x, tile_width);
-    const int h = (int)((int64_t)x - (int64_t)tile * tile_width);
-    const Landscape own = pick_landscape_type(world, tile);
-    const Landscape neighbour = pick_landscape_type(world, neighbour_tile(tile, h, tile_width));
+    const int64_t tile = floor_div64(x, tile_width);
+    const int h = (int)(x - tile * tile_width);
+    const Landscape own = pick_landscape_type(world, (int32_t)tile);
+    const Landscape neighbour = pick_landscape_type(world, neighbour_tile((int32_t)tile, h, tile_width));
     DirectNoise noise{world->seed, layer};
     return blend_height(world, x, layer, min_height, max_height, own_type_weight(h, tile_width), own, neighbour,
                         noise);
 }
 
-int sample_band_height(World* world, const LandscapeBand& band, int x) {
+int sample_band_height(World* world, const LandscapeBand& band, int64_t x) {
     LandscapeOutlineCache* cache = band.outline;
     if (!cache || band.tile_width <= 0)
         return sample_landscape_height(world, x, band.layer, band.min_height, band.max_height, band.tile_width);
-    const int32_t tile = floor_div(x, band.tile_width);
-    const int h = (int)((int64_t)x - (int64_t)tile * band.tile_width);
+    const int64_t tile = floor_div64(x, band.tile_width);
+    const int h = (int)(x - tile * band.tile_width);
     if (!cache->tile_ready || tile != cache->tile) {
         cache->tile_ready = true;
         cache->tile = tile;
         cache->before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
-        cache->own = pick_landscape_type(world, tile);
+        cache->own = pick_landscape_type(world, (int32_t)tile);
         cache->after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
     }
     const Landscape neighbour = h >= band.tile_width / 2 ? cache->after : cache->before;
@@ -352,7 +373,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     if (!band_can_show(world, min_height, max_height)) return;
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
     const int tile_width = (int)std::clamp<int64_t>(wide_tile, 60, 1 << 20);
-    const int w = band_offset(world, parallax, tile_width);
+    const int64_t w = band_offset(world, parallax);
     const float night = std::max(scene_darkness(world), world->altitude_factor);
 
     LandscapeBand band{};
@@ -370,10 +391,10 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     band.outline = &outline;
 
     // Objects first; the ground fill then covers their feet.
-    const int64_t first_tile = floor_div64((int64_t)w - 70, tile_width);
-    const int64_t last_tile = floor_div64((int64_t)w + world->width + 70, tile_width);
+    const int64_t first_tile = floor_div64(w - 70, tile_width);
+    const int64_t last_tile = floor_div64(w + world->width + 70, tile_width);
     for (int64_t t = first_tile; t <= last_tile; ++t) {
-        band.tile_start = (int)(t * tile_width);
+        band.tile_start = t * tile_width;
         band.tile_end = band.tile_start + tile_width;
         switch (pick_landscape_type(world, (int)t)) {
             case LANDSCAPE_FOREST: paint_forest_tile(world, band); break;
@@ -402,12 +423,12 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     bool look_ready = false, snowy = false, crop = false, strata = false, crop_strip_ready = false;
     Landscape look_own = LANDSCAPE_MOUNTAINS, look_neighbour = LANDSCAPE_MOUNTAINS;
     float look_weight = 0.0f;
-    int32_t crop_strip = 0;
+    int64_t crop_strip = 0;
     uint32_t t = tint, stratum = 0, crop_dark = 0, crop_light = 0;
-    int32_t tile = floor_div(w, tile_width);
-    int h = (int)((int64_t)w - (int64_t)tile * tile_width);
+    int64_t tile = floor_div64(w, tile_width);
+    int h = (int)(w - tile * tile_width);
     Landscape before = pick_landscape_type(world, (int32_t)((uint32_t)tile - 1u));
-    Landscape own = pick_landscape_type(world, tile);
+    Landscape own = pick_landscape_type(world, (int32_t)tile);
     Landscape after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
     // The columns go in runs of FILL_RUN. Each column is drawn from its top
     // down to where its plain ground colour begins; below the lowest such row
@@ -425,12 +446,12 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
             plain_from[s - run] = end;
             if (h == tile_width) {
                 h = 0;
-                tile = (int32_t)((uint32_t)tile + 1u);
+                tile += 1;
                 before = own;
                 own = after;
                 after = pick_landscape_type(world, (int32_t)((uint32_t)tile + 1u));
             }
-            const int x = w + s;
+            const int64_t x = w + s;
             const Landscape neighbour = h >= tile_width / 2 ? after : before;
             const float wa = own_type_weight(h, tile_width);
             const float wb = 1.0f - wa;
@@ -458,7 +479,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
                 crop_strip_ready = false;
             }
             if (crop) {
-                const int32_t strip = floor_div(x, CROP_STRIP_WIDTH);
+                const int64_t strip = floor_div64(x, CROP_STRIP_WIDTH);
                 if (!crop_strip_ready || strip != crop_strip) {
                     crop_strip_ready = true;
                     crop_strip = strip;

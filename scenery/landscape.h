@@ -17,15 +17,18 @@ constexpr uint32_t LANDSCAPE_LEAF_GREEN = 0x3E9A52;
 struct LandscapeOutlineCache;
 
 // What a tile painter needs of its band, worked out once per band and frame.
-// Band position p is drawn at screen column p - offset.
+// Band position p is drawn at screen column p - offset. Band positions grow
+// with the camera and pass the int range after years of running; the band's
+// outline takes them in single precision within SINGLE_PRECISION_COLUMN_LIMIT,
+// as it always has, and in double beyond.
 struct LandscapeBand {
     unsigned layer;      // 0 far, 1 middle, 2 near
-    int offset;          // band position of screen column 0
+    int64_t offset;      // band position of screen column 0
     int min_height;      // outline range, px above the ground row
     int max_height;
     int tile_width;
-    int tile_start;      // the tile's band positions [tile_start, tile_end)
-    int tile_end;
+    int64_t tile_start;  // the tile's band positions [tile_start, tile_end)
+    int64_t tile_end;
     uint32_t tint;       // the band's colour from the biome palette
     float night;         // 0 by day, 1 at full night or high up
     float dim;           // 1 - 0.62 night: how far object colours fall at night
@@ -35,18 +38,19 @@ struct LandscapeBand {
 
 // The tile's landscape type: the forced type when one is set (1..7 stored),
 // else a step of 3 or 4 places through a fixed order, with a little jitter.
+// Tile numbers past the int range wrap to 32 bits here.
 Landscape pick_landscape_type(World* world, int tile);
 
 // One type's outline at band position x, px above the ground row; always even.
-int sample_landscape_profile(World* world, int x, unsigned layer, int min_height, int max_height, Landscape type);
+int sample_landscape_profile(World* world, int64_t x, unsigned layer, int min_height, int max_height, Landscape type);
 
 // The band's outline at x: the tile's own profile, eased into its neighbour's
 // near a border between different types. Always even; 0 for a tile width <= 0.
-int sample_landscape_height(World* world, int x, unsigned layer, int min_height, int max_height, int tile_width);
+int sample_landscape_height(World* world, int64_t x, unsigned layer, int min_height, int max_height, int tile_width);
 
 // sample_landscape_height for the band's own layer, bounds and tile width,
 // through the band's outline cache when it has one: the same value either way.
-int sample_band_height(World* world, const LandscapeBand& band, int x);
+int sample_band_height(World* world, const LandscapeBand& band, int64_t x);
 
 // Tile painters, called once per visible tile of their type; the band record
 // carries the tile's bounds.

@@ -89,7 +89,7 @@ float edge_fade(const LandscapeBand& band, int64_t p) {
 
 // The world row an object at band position x stands on.
 int ground_under(World* world, const LandscapeBand& band, int64_t x) {
-    return world->ground_row - sample_band_height(world, band, (int)x);
+    return world->ground_row - sample_band_height(world, band, x);
 }
 
 // Leaf green for the night: the base green dimmed, then the tint moved toward it.
@@ -229,7 +229,7 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
         // Everything a block draws, roof and windows included, lies in its
         // columns [x0, x1): a block in the margin beside the view shows nothing.
         if (x1 <= 0 || x0 >= world->width) continue;
-        const int hr = sample_band_height(world, band, (int)(q * c + half));
+        const int hr = sample_band_height(world, band, q * c + half);
         const float u2 = cell_draw_hashed(y, 2);
         // The square first: (range x u) x u rounds differently now and then.
         float bh = ((float)(sizes.block_height_max - sizes.block_height_min) * (u2 * u2) +

@@ -24,14 +24,6 @@ static const int32_t ITEM_CELL_W = 40, ITEM_CELL_H = 30;
 static const int32_t ANIMAL_CELL_W = 70, ANIMAL_CELL_H = 28;
 static const int32_t ROOT_CELL = 34;
 
-// The terrain height at a 64-bit world column; columns are taken modulo 2^32
-// exactly as the ground section takes them, so the tests match the ground drawn.
-// A walk keeps the noise cells' hashes between nearby columns and gives
-// exactly the heights of fresh samples.
-static int terrain_along(TerrainWalk* walk, int64_t x) {
-    return walk_terrain_height(walk, (int32_t)(uint32_t)(uint64_t)x);
-}
-
 // A grid row's key: each row of a grid hashes its cells under its own key.
 static uint32_t grid_row_key(int32_t row, uint32_t salt) {
     return ((uint32_t)row * HASH_KEY_MULTIPLIER + 0x8DDE6C40u) ^ salt;
@@ -63,7 +55,7 @@ int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CA
             // out from under lakes and hills.
             bool clear = true;
             for (int64_t col = left; col <= left + 2 * cave.half_width && clear; col += 5)
-                clear = depth - cave.half_height >= 8 - terrain_along(&walk, col);
+                clear = depth - cave.half_height >= 8 - walk_terrain_height(&walk, col);
             if (!clear) continue;
             cave.x = left + cave.half_width;
             cave.depth = depth;
@@ -95,8 +87,8 @@ int plan_fossils(const World* world, int64_t cx, const CaveSite* caves, int cave
             const float bu = hash_unit_salted(h, DRAW_C);
             const int32_t bottom = band == 0 ? 34 + (int32_t)(5.0f * bu) : 82 + (int32_t)(40.0f * bu);
             const int32_t top = bottom - (hh + 2);
-            if (top < 9 - terrain_along(&walk, x) || top < 9 - terrain_along(&walk, x - (w + 2)) ||
-                top < 9 - terrain_along(&walk, x + (w + 2)))
+            if (top < 9 - walk_terrain_height(&walk, x) || top < 9 - walk_terrain_height(&walk, x - (w + 2)) ||
+                top < 9 - walk_terrain_height(&walk, x + (w + 2)))
                 continue;
             const int32_t m = (hh + 2) / 2;
             bool in_cave = false;
@@ -181,13 +173,13 @@ static bool near_item_site(uint32_t seed, int64_t x, int32_t y) {
 // The keep-out tests, sampling the terrain along a walk the caller keeps.
 static bool item_site_clear_along(TerrainWalk* walk, const CaveSite* caves, int cave_count,
                                   const FossilSite* fossils, int fossil_count, int64_t x, int32_t y) {
-    if (y < 11 - terrain_along(walk, x)) return false;  // keep 11 rows of soil above
+    if (y < 11 - walk_terrain_height(walk, x)) return false;  // keep 11 rows of soil above
     return !near_cave(caves, cave_count, x, y, 14, 8) && !near_fossil(fossils, fossil_count, x, y, 14, 9);
 }
 
 static bool burrower_site_clear_along(TerrainWalk* walk, const CaveSite* caves, int cave_count,
                                       const FossilSite* fossils, int fossil_count, int64_t x, int32_t y) {
-    if (y < 10 - terrain_along(walk, x)) return false;
+    if (y < 10 - walk_terrain_height(walk, x)) return false;
     return !near_cave(caves, cave_count, x, y, 20, 9) && !near_fossil(fossils, fossil_count, x, y, 20, 10) &&
            !near_item_site(walk->world->seed, x, y);
 }
@@ -209,7 +201,7 @@ void draw_underground(World* world) {
     const int64_t height = world->height;
     // The ground line lies more than 14 rows below the bottom edge.
     if (height - ground_line < -14) return;
-    const int64_t cx = world_column(world->camera_x);
+    const int64_t cx = world_column_wide(world->camera_x);
     const int64_t width = world->width;
     const uint32_t seed = world->seed;
 
@@ -268,7 +260,7 @@ void draw_underground(World* world) {
         const uint32_t h = spread_chain_hash(root_key, c);
         if (hash_unit_salted(h, DRAW_PRESENCE) > 0.42f) continue;
         const int64_t x = (int64_t)ROOT_CELL * c + (int32_t)(34.0f * hash_unit_salted(h, DRAW_A));
-        const int t = terrain_along(&walk, x);
+        const int t = walk_terrain_height(&walk, x);
         if (t < 0) continue;  // no root hangs into a lake
         draw_root(world, x, t, h, cx);
     }

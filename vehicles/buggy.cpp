@@ -121,9 +121,9 @@ static void shear_scratch_onto_world(World* world, int x, int back, float slope)
 
 void draw_buggy(World* world, int x, const LandVehicleFrame* f) {
     // The ground under each wheel: the buggy alone follows the hills.
-    const double camera_column = (double)world_column(world->camera_x);
-    const int back = world->ground_row - sample_terrain_height(world, world_column((double)x + camera_column - 12.0));
-    const int front = world->ground_row - sample_terrain_height(world, world_column((double)x + camera_column + 11.0));
+    const int64_t camera_column = world_column_wide(world->camera_x);
+    const int back = world->ground_row - sample_terrain_height(world, camera_column + x - 12);
+    const int front = world->ground_row - sample_terrain_height(world, camera_column + x + 11);
     if (!vehicle_anchor_in_range(x, back) || !vehicle_anchor_in_range(x, front)) return;
     const float slope = (float)(front - back) / 23.0f;  // rows per column
     if (f->darkness > 0.25f)

@@ -47,7 +47,7 @@ static void draw_fish_school(World* world, const LakeAnimal* a) {
         int y = a->W + trunc_to_int((hash_unit_salted(place, 0x870F0FD2u) - 0.5f) * 16.0f + bob);
         const double fish_x = a->v->x + dx;
         if (!is_lake_column_inside(world, fish_x, 24.0)) continue;
-        const int bed = world->ground_row + sample_lake_depth(world, world_column(fish_x));
+        const int bed = world->ground_row + sample_lake_depth(world, world_column_wide(fish_x));
         if (y > bed - 6) y = bed - 6;
         if (y < world->ground_row + 6) continue;  // too near the surface
 
@@ -157,8 +157,8 @@ static void draw_dolphin(World* world, const LakeAnimal* a) {
     const int water = world->ground_row;
     if (!((int64_t)W < (int64_t)water + 2)) return;
     if (!is_lake_column_inside(world, v->x, 28.0)) return;
-    const int columns[3] = {world_column(v->x - 14.0), world_column(v->x), world_column(v->x + 14.0)};
-    for (int column : columns)
+    const int64_t columns[3] = {world_column_wide(v->x - 14.0), world_column_wide(v->x), world_column_wide(v->x + 14.0)};
+    for (int64_t column : columns)
         if (sample_lake_depth(world, column) <= 9) return;
 
     // Pointing along its leap: rising, level at the top, diving at the end.
@@ -191,10 +191,10 @@ static void draw_dolphin(World* world, const LakeAnimal* a) {
     plot_pixel(world, V + trunc_to_int(7.0f * P), W + trunc_to_int(7.0f * Q) - 1, 0x101018);
 }
 
-void draw_lake_animal(World* world, const Visitor* visitor, int camera_column) {
+void draw_lake_animal(World* world, const Visitor* visitor, int64_t camera_column) {
     LakeAnimal a;
     a.v = visitor;
-    a.V = narrow_column((int64_t)world_column(visitor->x) - camera_column);
+    a.V = narrow_column(world_column_wide(visitor->x) - camera_column);
     a.W = world_column((double)visitor->y);
     a.t = visitor->age;
     a.d = visitor->direction < 0 ? -1 : 1;

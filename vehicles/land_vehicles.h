@@ -8,11 +8,24 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/periodic.h"
+#include "maths/time_phase.h"
 #include "render/line.h"
 #include "render/primitives.h"
+#include "world/random.h"
 #include "world/world.h"
 
 // --- shared painters ----------------------------------------------------------
+
+// The angle, radians, that a wheel or a pedal has turned: `angle` is the
+// hero's travel over the wheel's radius (or times its rate), in double. For
+// the first days of running it becomes single precision as it always has;
+// past them it is reduced to one turn first, as a float angle of 10^9
+// radians keeps no fraction and the wheel would stop turning smoothly.
+inline float rolled_angle(const World* world, double angle) {
+    if (is_single_precision_position(world->hero_x)) return (float)angle;
+    return (float)reduce_to_period(angle, TWO_PI);
+}
 
 // The dithered cone of light ahead of a lamp: starts two columns right of x,
 // centred about row y; nothing while darkness is below 0.25 (or NaN).

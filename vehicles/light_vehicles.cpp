@@ -27,7 +27,7 @@ void draw_bicycle(World* world, const LandVehicleFrame* f) {
     plot_part(world, l, g, 0, -5, 0xFF3030);            // rear reflector
     // Two legs, pedals half a turn apart, turning one radian every 3.03 px.
     for (int j = 0; j < 2; ++j) {
-        const float theta = (float)j * 3.14159f + (float)(world->hero_x * 0.33);
+        const float theta = (float)j * 3.14159f + rolled_angle(world, world->hero_x * 0.33);
         const int cx = round_to_cell(cosf(theta) * 3.0f);
         const int cy = round_to_cell(sinf(theta) * 3.0f);
         line_part(world, l, g, 8, -12, 10 + cx, -4 - cy, 0x3A2A52);

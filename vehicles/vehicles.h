@@ -5,7 +5,7 @@
 #include "world/world.h"
 
 // One wildlife visitor (kinds 14 to 24) at its x minus camera_column.
-void draw_wildlife(World* world, const Visitor* visitor, int camera_column);
+void draw_wildlife(World* world, const Visitor* visitor, int64_t camera_column);
 // Whether a wildlife visitor centred at screen column V and world row W lies
 // so far off the buffer that nothing of it can show (it keeps the painters'
 // offsets inside the int range).
@@ -15,7 +15,7 @@ inline bool is_wildlife_far_away(int V, int W) {
 }
 // One lake animal (kinds 18 to 24): fish school, jellyfish, sea turtle, crab,
 // octopus, whale or a leaping dolphin.
-void draw_lake_animal(World* world, const Visitor* visitor, int camera_column);
+void draw_lake_animal(World* world, const Visitor* visitor, int64_t camera_column);
 // The hero riding the road trip's vehicle; ground_y is the world row of the ground under the hero.
 void draw_hero_land_vehicle(World* world, int x, int ground_y, int blink);
 // The sailboat on the water line water_y with the hero seated in it.

@@ -30,7 +30,7 @@ void draw_headlight_beam(World* world, int x, int y, float darkness) {
 
 void draw_car_wheel(World* world, int x, int ground_y) {
     if (!vehicle_anchor_in_range(x, ground_y)) return;
-    const float angle = (float)(world->hero_x / 5.5);  // 5.5 px is the wheel's radius
+    const float angle = rolled_angle(world, world->hero_x / 5.5);  // 5.5 px is the wheel's radius
     const int top = ground_y - 11;
     for (int row = 0; row < 11; ++row) {
         for (int column = 0; column < 11; ++column) {
@@ -73,7 +73,7 @@ void draw_bicycle_wheel(World* world, int x, int ground_y) {
     }
     // Three spokes 60 degrees apart, each four dots through the hub; a
     // wheel of radius 4 turns one radian every 4 px.
-    const float turn = (float)(world->hero_x * 0.25);
+    const float turn = rolled_angle(world, world->hero_x * 0.25);
     static const float radii[4] = {-2.6f, -1.3f, 1.3f, 2.6f};
     for (int k = 0; k < 3; ++k) {
         const float phi = (float)k * 1.0472f + turn;
@@ -104,7 +104,7 @@ void draw_wheel(World* world, int x, int ground_y, int diameter, uint32_t rim) {
         }
     }
     // Two white dots half a turn apart show the wheel rolling.
-    const float turn = (float)(world->hero_x / radius);
+    const float turn = rolled_angle(world, world->hero_x / radius);
     for (float theta : {turn, turn + 3.14159f}) {
         plot_pixel(world, x + round_to_cell(cosf(theta) * radius * 0.55f + centre),
                    top + round_to_cell(sinf(theta) * radius * 0.55f + centre), 0xFFFFFF);

@@ -21,9 +21,9 @@ struct WildlifeSpot {
     int W;
 };
 
-static WildlifeSpot locate_wildlife(const Visitor* visitor, int camera_column) {
+static WildlifeSpot locate_wildlife(const Visitor* visitor, int64_t camera_column) {
     WildlifeSpot s;
-    s.V = narrow_column((int64_t)world_column(visitor->x) - camera_column);
+    s.V = narrow_column(world_column_wide(visitor->x) - camera_column);
     s.W = world_column((double)visitor->y);
     return s;
 }
@@ -101,7 +101,7 @@ static void draw_burrow_mole(World* world, int V, int W, float t, float phase, b
         }
 }
 
-void draw_wildlife(World* world, const Visitor* visitor, int camera_column) {
+void draw_wildlife(World* world, const Visitor* visitor, int64_t camera_column) {
     const uint32_t kind = visitor->kind;
     if (kind >= VISITOR_FISH_SCHOOL && kind <= VISITOR_DOLPHIN) {
         draw_lake_animal(world, visitor, camera_column);

@@ -124,7 +124,7 @@ int world_has_lake(const World* world) { return world->lake_active; }
 float world_get_altitude(const World* world) { return world->altitude; }
 
 int world_get_terrain_at_hero(const World* world) {
-    return sample_terrain_height(world, world_column(world->hero_x));
+    return sample_terrain_height(world, world_column_wide(world->hero_x));
 }
 
 float world_get_hero_flicker(const World* world) { return hero_flicker((float)world->total_time); }

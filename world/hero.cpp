@@ -336,7 +336,7 @@ static void step_hero_tail(World* world, float dt) {
     world->hero_x += (double)dt * (double)world->hero_speed;
 
     float g = (float)world->ground_row -
-              (float)sample_terrain_height(world, world_column(world->hero_x));
+              (float)sample_terrain_height(world, world_column_wide(world->hero_x));
     if (is_on_pier(world)) {
         const float deck = (float)world->ground_row - 3.0f;
         if (deck < g) g = deck;

@@ -27,18 +27,11 @@ static void walk_to_lake(World* world, float dt, double entry, int drops, uint32
     }
 }
 
-static int32_t offset_column(int32_t column, int32_t offset) {
-    const int64_t wide = (int64_t)column + offset;
-    if (wide < INT32_MIN) return INT32_MIN;
-    if (wide > INT32_MAX) return INT32_MAX;
-    return (int32_t)wide;
-}
-
 int lake_bed_minimum(const World* world) {
-    const int32_t x = world_column(world->hero_x);
-    const int a = sample_lake_depth(world, offset_column(x, -20));
+    const int64_t x = world_column_wide(world->hero_x);
+    const int a = sample_lake_depth(world, x - 20);
     const int b = sample_lake_depth(world, x);
-    const int c = sample_lake_depth(world, offset_column(x, 24));
+    const int c = sample_lake_depth(world, x + 24);
     const int m = a < b ? a : b;
     return m < c ? m : c;
 }
@@ -60,7 +53,7 @@ static const double SUBMARINE_BOW_REACH = 19.0;
 
 // Whether the water is at least 1 px deep under the bow of a submarine at hero_x.
 static bool is_submarine_bow_over_water(const World* world, double hero_x) {
-    const int32_t bow = world_column(hero_x + SUBMARINE_BOW_REACH);
+    const int64_t bow = world_column_wide(hero_x + SUBMARINE_BOW_REACH);
     return is_box_in_lake_water(world, bow, bow, world->ground_row + 1, world->ground_row + 1);
 }
 

@@ -121,6 +121,41 @@ inline float sweep_value_noise(ValueNoiseSweep* s, float x) {
     return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
 }
 
+// The lattice cell of a world x taken in double, for x past the reach of
+// single precision, and the fraction of the way across it. The cell number
+// wraps to 32 bits for its hash: a seam once every 2^32 cells, which at the
+// hero's pace even the finest lattice (9 px) reaches only after some 36 years.
+struct LatticePoint {
+    int32_t index;
+    float fraction;
+};
+inline LatticePoint locate_lattice_point(double x, float cell) {
+    double q = x / (double)cell;
+    if (!(fabs(q) < 9.0e18)) q = 0.0;  // NaN, or past the int64 range
+    // floor(q) without the library call: truncate, then step down below zero.
+    int64_t i = (int64_t)q;
+    if ((double)i > q) --i;
+    return {(int32_t)(uint32_t)i, (float)(q - (double)i)};
+}
+
+// value_noise of a world x in double: the same lattice, with the cell and the
+// fraction worked out without rounding x to single precision first.
+inline float value_noise_wide(uint32_t key, double x, float cell) {
+    const LatticePoint p = locate_lattice_point(x, cell);
+    const float t = p.fraction;
+    const float a = hash_unit(place_hash(key, p.index));
+    const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)p.index + 1u)));
+    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+}
+
+// value_noise_wide along a sweep: exactly value_noise_wide(key, x, cell).
+inline float sweep_value_noise_wide(ValueNoiseSweep* s, double x) {
+    const LatticePoint p = locate_lattice_point(x, s->cell);
+    if (!s->primed || p.index != s->index) enter_value_noise_cell(s, p.index);
+    const float t = p.fraction;
+    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+}
+
 // Floor division for grid cells that also works left of zero.
 inline int32_t floor_div(int32_t a, int32_t b) {
     int32_t q = a / b;
@@ -163,4 +198,31 @@ inline int32_t world_column(double x) {
     if (!(f >= -2147483648.0)) return INT32_MIN;
     if (f > 2147483647.0) return INT32_MAX;
     return (int32_t)(int64_t)f;
+}
+
+// world_column in 64 bits, for columns that pass 2^31 (about two years of
+// running at the hero's pace): floor(x), saturating at +-2^50 px (a million
+// years of running; NaN at the low end, as in world_column), so that sums,
+// differences and small multiples of columns, as the painters' patterns take
+// them, never overflow. narrow_column of it is world_column.
+constexpr int64_t WIDE_COLUMN_LIMIT = INT64_C(1125899906842624);
+inline int64_t world_column_wide(double x) {
+    const double f = floor(x);
+    if (!(f >= -(double)WIDE_COLUMN_LIMIT)) return -WIDE_COLUMN_LIMIT;
+    if (f > (double)WIDE_COLUMN_LIMIT) return WIDE_COLUMN_LIMIT;
+    return (int64_t)f;
+}
+
+// Within 2^24 px of the origin every world column is exact in single
+// precision, and there the world takes columns and positions as floats, as it
+// always has, so the first days of running draw as they always did. Beyond,
+// single precision rounds neighbouring columns together (2 px at day six, 256
+// px at two years), so there positions go in double or 64-bit instead.
+constexpr int64_t SINGLE_PRECISION_COLUMN_LIMIT = 16777216;
+inline bool is_single_precision_column(int64_t column) {
+    return column > -SINGLE_PRECISION_COLUMN_LIMIT && column < SINGLE_PRECISION_COLUMN_LIMIT;
+}
+// The same for a world x in double; NaN keeps to the single-precision path.
+inline bool is_single_precision_position(double x) {
+    return !(fabs(x) >= (double)SINGLE_PRECISION_COLUMN_LIMIT);
 }

@@ -208,15 +208,14 @@ static int16_t tunnel_row(float row) {
 }
 
 void carve_tunnel(World* world) {
-    const int32_t x0 = world_column(world->hero_x);
+    const int64_t x0 = world_column_wide(world->hero_x);
     const float c = world->hero_y - 8.0f;
     const float s = world->dig_slope;
     for (int32_t o = -3; o <= 17; ++o) {
-        // Columns past the int range (after years of travel) are not carved.
-        const int64_t wide = (int64_t)x0 + o;
-        if (wide <= (int64_t)TUNNEL_SLOT_EMPTY || wide > INT32_MAX) continue;
-        const int32_t column = (int32_t)wide;
-        const uint32_t slot = (uint32_t)column & (TUNNEL_RING_SIZE - 1);
+        // The empty mark and the far west, where a hero at NaN would land, are never carved.
+        const int64_t column = x0 + o;
+        if (column <= (int64_t)TUNNEL_SLOT_EMPTY) continue;
+        const uint32_t slot = (uint32_t)((uint64_t)column & (TUNNEL_RING_SIZE - 1));
         world->tunnel_columns[slot] = column;
         world->tunnel_centre_y[slot] = tunnel_row((float)o * s + c + 0.5f);
         // The head ahead of the machine narrows from 21 rows to 7.
@@ -225,6 +224,6 @@ void carve_tunnel(World* world) {
     }
 }
 
-bool has_tunnel_at(const World* world, int32_t column) {
-    return world->tunnel_columns[(uint32_t)column & (TUNNEL_RING_SIZE - 1)] == column;
+bool has_tunnel_at(const World* world, int64_t column) {
+    return world->tunnel_columns[(uint64_t)column & (TUNNEL_RING_SIZE - 1)] == column;
 }

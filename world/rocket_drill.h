@@ -15,4 +15,4 @@ void step_drill(World* world, float dt);
 // Writes 21 tunnel-map columns around the hero, from 3 behind it to 17 ahead.
 void carve_tunnel(World* world);
 // Whether the tunnel map holds a tunnel at a world column.
-bool has_tunnel_at(const World* world, int32_t column);
+bool has_tunnel_at(const World* world, int64_t column);

@@ -63,7 +63,7 @@ void world_step(World* world, double seconds) {
     step_hero_activity(world, dtf);
 
     // Visitors test themselves against the screen as it stood before this step's camera move.
-    const int32_t previous_camera_column = world_column(world->camera_x);
+    const int64_t previous_camera_column = world_column_wide(world->camera_x);
     step_visitor_spawner(world, dtf);
     update_visitors(world, dtf, previous_camera_column);
 

@@ -5,11 +5,22 @@
 
 #include "world/world.h"
 
+// The terrain takes a world column in single precision within
+// SINGLE_PRECISION_COLUMN_LIMIT of the origin, as it always has, and in double
+// beyond, so the ground keeps its shape after any length of running: no
+// neighbouring columns share a height because a float could not tell them apart.
+
 // Height of the ground above ground_row at a world column, in pixels
 // (negative inside a lake).
-int sample_terrain_height(const World* world, int world_x);
+int sample_terrain_height(const World* world, int64_t world_x);
 // Depth of the lake bed below the water line at a world column, 0 or more.
-int sample_lake_depth(const World* world, int world_x);
+int sample_lake_depth(const World* world, int64_t world_x);
+
+// How far a world column lies inside the open span (start, end) of a lake, a
+// road or hills: px to the nearer end, 0 outside. Measured in the precision
+// the terrain takes the column in, so what stands beside a span agrees with
+// the ground's own ramps.
+float column_span_depth(int64_t world_x, double start, double end);
 
 // One noise octave that remembers the two hashed ends of its last lattice cell.
 struct NoiseWalk {
@@ -30,9 +41,9 @@ struct TerrainWalk {
 // Starts a walk over the world's terrain; it goes stale when the spans change.
 TerrainWalk start_terrain_walk(const World* world);
 // sample_terrain_height at any column, in any order, exactly.
-int walk_terrain_height(TerrainWalk* walk, int world_x);
+int walk_terrain_height(TerrainWalk* walk, int64_t world_x);
 // sample_lake_depth at any column, in any order, exactly.
-int walk_lake_depth(TerrainWalk* walk, int world_x);
+int walk_lake_depth(TerrainWalk* walk, int64_t world_x);
 
 // The lake's water at a column fills the rows below the water line
 // (ground_row, itself dry) down to its bed: the top row of the ground under
@@ -40,9 +51,9 @@ int walk_lake_depth(TerrainWalk* walk, int world_x);
 // sample_lake_depth, but for the 40 px at either end where the shore's ground
 // rises over the bed; where the lake has no depth no row is in the water.
 // The bed row of a column; the water line itself where there is no water.
-int walk_lake_bed_row(TerrainWalk* walk, int world_x);
+int walk_lake_bed_row(TerrainWalk* walk, int64_t world_x);
 // Whether every pixel of columns x0..x1 and rows y0..y1 lies in the water
 // (an empty box does).
-bool is_box_in_lake_water(const World* world, int x0, int x1, int y0, int y1);
+bool is_box_in_lake_water(const World* world, int64_t x0, int64_t x1, int y0, int y1);
 // is_box_in_lake_water along a walk, for a caller that tests several boxes.
-bool walk_box_in_lake_water(TerrainWalk* walk, int x0, int x1, int y0, int y1);
+bool walk_box_in_lake_water(TerrainWalk* walk, int64_t x0, int64_t x1, int y0, int y1);

@@ -201,12 +201,12 @@ static bool move_lake_creature(World* world, Visitor* v, float dt, int32_t sx) {
             }
         }
         v->direction = v->vx >= 0.0f ? 1 : -1;
-        v->y = water_line + (float)sample_lake_depth(world, world_column(v->x));
+        v->y = water_line + (float)sample_lake_depth(world, world_column_wide(v->x));
     } else {
         v->direction = v->vx >= 0.0f ? 1 : -1;
         const SwimmerDepth band = swimmer_depth(v->kind);
         const float v_depth = v->y - water_line;
-        const float bed = (float)sample_lake_depth(world, world_column(v->x)) + band.bed_offset;
+        const float bed = (float)sample_lake_depth(world, world_column_wide(v->x)) + band.bed_offset;
         const float deepest = fmaxf(band.min_depth, bed);
         float target = v_depth < band.min_depth ? band.min_depth : v_depth;
         if (target > deepest) target = deepest;
@@ -241,7 +241,7 @@ static bool move_dolphin(World* world, Visitor* v, float dt, int32_t sx) {
     if (leap != v->state) {
         v->state = leap;
         const bool clear_of_shore = v->x >= world->lake_start_x + 14.0 && v->x <= world->lake_end_x - 14.0;
-        if (clear_of_shore && sample_lake_depth(world, world_column(v->x)) > 9) {
+        if (clear_of_shore && sample_lake_depth(world, world_column_wide(v->x)) > 9) {
             for (int n = 0; n < 7; ++n) {
                 const float a = rng_draw(world);
                 const float b = rng_draw(world);
@@ -256,14 +256,14 @@ static bool move_dolphin(World* world, Visitor* v, float dt, int32_t sx) {
     return sx <= world->width + 70 && v->age <= v->lifetime;
 }
 
-void update_visitors(World* world, float dt, int32_t camera_column) {
+void update_visitors(World* world, float dt, int64_t camera_column) {
     for (int slot = 0; slot < VISITOR_SLOT_COUNT; ++slot) {
         Visitor* v = &world->visitors[slot];
         const uint32_t kind = v->kind;
         if (kind == VISITOR_NONE) continue;
         v->age += dt;
         // Screen column before this step's move, against the previous camera.
-        int64_t column = (int64_t)world_column(v->x) - (int64_t)camera_column;
+        int64_t column = world_column_wide(v->x) - camera_column;
         if (column < INT32_MIN) column = INT32_MIN;
         if (column > INT32_MAX) column = INT32_MAX;
         const int32_t sx = (int32_t)column;

@@ -14,7 +14,7 @@ static const uint32_t companion_kinds[7] = {
 
 // Burrowers wait beyond the right edge, above or below the tunnel, and never
 // bunch up on top of one another.
-static void place_burrower(World* world, Visitor* v, int32_t camera_column) {
+static void place_burrower(World* world, Visitor* v, int64_t camera_column) {
     if (world->activity != ACTIVITY_DRILL || !(world->altitude < -20.0f)) {
         free_visitor_slot(v);
         return;
@@ -33,7 +33,7 @@ static void place_burrower(World* world, Visitor* v, int32_t camera_column) {
 
 // Lake creatures come in just beyond the right edge at about the hero's own
 // depth, and only where the lake is wide and deep enough for their band.
-static void place_lake_creature(World* world, Visitor* v, int32_t camera_column) {
+static void place_lake_creature(World* world, Visitor* v, int64_t camera_column) {
     const uint32_t a_ = world->activity;
     const bool in_lake = a_ == ACTIVITY_SUBMARINE || a_ == ACTIVITY_BOAT || a_ == ACTIVITY_SWIM;
     const double x = (double)camera_column + (double)world->width + 24.0;
@@ -42,7 +42,7 @@ static void place_lake_creature(World* world, Visitor* v, int32_t camera_column)
         return;
     }
     const SwimmerDepth band = swimmer_depth(v->kind);
-    const int d = sample_lake_depth(world, world_column(x));
+    const int d = sample_lake_depth(world, world_column_wide(x));
     const float low = (float)d + band.bed_offset;
     if (low < band.min_depth + 4.0f) {
         free_visitor_slot(v);
@@ -87,7 +87,7 @@ static void place_lake_creature(World* world, Visitor* v, int32_t camera_column)
 
 // Everything else enters from the side (companions, fly-bys) or swoops in
 // beside the hero (sky spirits), at a height within the visible sky.
-static void place_sky_or_ground_visitor(World* world, Visitor* v, int32_t camera_column) {
+static void place_sky_or_ground_visitor(World* world, Visitor* v, int64_t camera_column) {
     float height_row;
     if (world->view_offset_y < 41) {
         height_row = (0.14f + 0.38f * rng_draw(world)) * (float)world->ground_row - (float)world->view_offset_y;
@@ -141,7 +141,7 @@ void spawn_visitor(World* world, unsigned kind) {
     memset(v, 0, sizeof *v);
     v->kind = kind;
     v->random_bits = rng_next(world);
-    const int32_t camera_column = world_column(world->camera_x);
+    const int64_t camera_column = world_column_wide(world->camera_x);
 
     if (kind >= VISITOR_HEDGEHOG && kind <= VISITOR_DOLPHIN) {
         v->direction = rng_draw(world) < 0.5f ? 1 : -1;

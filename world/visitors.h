@@ -25,7 +25,7 @@ void spawn_visitor(World* world, unsigned kind);
 void step_visitor_spawner(World* world, float dt);
 // Moves, animates and frees the occupied slots; camera_column is floor(camera_x)
 // of the previous step, against which visitors test the screen.
-void update_visitors(World* world, float dt, int32_t camera_column);
+void update_visitors(World* world, float dt, int64_t camera_column);
 
 // The depth band of a lake creature (kinds 18 to 23); other kinds get the fish school's.
 SwimmerDepth swimmer_depth(uint32_t kind);

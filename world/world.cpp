@@ -63,13 +63,13 @@ World* world_create(int width, int height, uint32_t seed) {
     world->hero_speed = 30.0f;
 
     world->hero_ground_y =
-        (float)world->ground_row - (float)sample_terrain_height(world, world_column(world->hero_x));
+        (float)world->ground_row - (float)sample_terrain_height(world, world_column_wide(world->hero_x));
     world->hero_y = world->hero_ground_y;
 
     world->visitor_spawn_timer = 5.0f + 4.0f * rng_draw(world);
     world->use_fahrenheit = 1;
     world->camera_x = world->hero_x - world->hero_screen_x;
-    for (int32_t& slot : world->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : world->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
 
     world->season_origin = (double)hash_unit(lowbias32(key + 0xB66D632Au)) * 3200.0 * 16.0;
     world->season_anchor_zone = season_zone_at(world, world->hero_x);
@@ -99,8 +99,8 @@ void world_resize(World* world, int width, int height) {
     world->width = width;
     world->height = height;
     set_screen_geometry(world);
-    const int32_t column = world_column(world->hero_x);
-    world->hero_ground_y = (float)world->ground_row - (float)sample_terrain_height(world, column);
+    world->hero_ground_y =
+        (float)world->ground_row - (float)sample_terrain_height(world, world_column_wide(world->hero_x));
     world->hero_y = world->hero_ground_y - world->altitude;
     world->camera_x = floor(world->hero_x) - world->hero_screen_x;
     memset(world->visitors, 0, sizeof world->visitors);

@@ -413,7 +413,7 @@ struct World {
     uint32_t forced_dive_variant;
 
     // Tunnel map, seasons and pools
-    int32_t tunnel_columns[TUNNEL_RING_SIZE];
+    int64_t tunnel_columns[TUNNEL_RING_SIZE];
     int16_t tunnel_centre_y[TUNNEL_RING_SIZE];
     int16_t tunnel_half_height[TUNNEL_RING_SIZE];
     uint32_t plant_hash;

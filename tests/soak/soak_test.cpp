@@ -7,7 +7,9 @@
 //
 // It checks that, after creation, a world never allocates; that every activity
 // ends by itself within a few minutes of world time; that every pixel is
-// opaque, i.e. 0x00RRGGBB with the top byte 0.
+// opaque, i.e. 0x00RRGGBB with the top byte 0. Some runs start in a world that
+// has already run for a month, a year or ten years, far past the reach of
+// single precision and (at ten years) of 32-bit columns.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -209,19 +211,32 @@ void soak_world(World* world, double render_every, SoakResult* result) {
     result->allocations = allocation_count.load() - allocations_before;
 }
 
-void run_soak(int width, int height, double render_every) {
+// The hero walks about 33.5 px a second.
+const double HERO_PACE = 33.5;
+
+// Moves a fresh world on by `days` of running, as such a world would stand:
+// its clock, the hero and the camera. A year cannot be stepped in a test.
+void age_world(World* world, double days) {
+    const double seconds = days * 86400.0;
+    world->total_time += seconds;
+    world->hero_x += seconds * HERO_PACE;
+    world->camera_x = floor(world->hero_x) - (double)world->hero_screen_x;
+}
+
+void run_soak(int width, int height, double render_every, double days_run = 0.0) {
     ASSERT_TRUE(allocation_counter_ready()) << "no allocation counter on this platform";
     World* world = world_create(width, height, 0x50A4u + (uint32_t)width);
     ASSERT_NE(world, nullptr);
     world_set_year(world, 2024);
+    age_world(world, days_run);
     SoakResult result;
     soak_world(world, render_every, &result);
     const int final_width = world_width(world);
     const int final_height = world_height(world);
     world_destroy(world);
 
-    std::printf("%dx%d: %d steps, %.0f s of world time, %d frames\n", final_width, final_height, result.steps,
-                result.world_seconds, result.renders);
+    std::printf("%dx%d from day %.0f: %d steps, %.0f s of world time, %d frames\n", final_width, final_height,
+                days_run, result.steps, result.world_seconds, result.renders);
     EXPECT_EQ(result.allocations, 0) << "heap allocations after world_create";
     EXPECT_EQ(result.first_translucent_episode, -1)
         << "a pixel with its top byte set: 0x" << std::hex << result.translucent_pixel;
@@ -248,3 +263,9 @@ TEST(Soak, a_tiny_world_raised_to_the_smallest_size_runs_everything) { run_soak(
 TEST(Soak, a_world_for_a_1080p_display_runs_everything) { run_soak(320, 180, 0.5); }
 
 TEST(Soak, a_large_world_runs_everything) { run_soak(1000, 563, 3.0); }
+
+TEST(Soak, a_world_that_has_run_for_a_month_runs_everything) { run_soak(320, 180, 0.5, 30.0); }
+
+TEST(Soak, a_world_that_has_run_for_a_year_runs_everything) { run_soak(320, 180, 0.5, 365.0); }
+
+TEST(Soak, a_world_that_has_run_for_ten_years_runs_everything) { run_soak(256, 144, 0.5, 3652.5); }

@@ -191,6 +191,19 @@ TEST(PanelSlots, signpost_keeps_off_the_road_and_the_piers) {
     EXPECT_EQ(slot.carrier, CARRIER_SIGNPOST);
 }
 
+TEST(PanelSlots, a_slot_keeps_its_world_centre_and_screen_column_past_2_31_px) {
+    // Ten years of running take the slots to index 44 million, world x 1.1e10.
+    WorldPtr w = make_slot_world();
+    for (int64_t s : {INT64_C(40), INT64_C(8589930), INT64_C(8589940), INT64_C(44000000)}) {
+        const int64_t camera = 250 * s - 40;
+        PanelSlot slot;
+        compute_panel_slot(w.get(), s, camera, &slot);
+        EXPECT_EQ(slot.slot, (int32_t)s);
+        EXPECT_EQ(slot.centre_x, 250 * s + 125 + slot.jitter) << s;
+        EXPECT_EQ(slot.screen_x, 165 + slot.jitter) << s;
+    }
+}
+
 TEST(PanelSlots, every_view_draws_inside_the_buffer) {
     // Far camera positions, negative ones and a raised view, under the sanitizers.
     const double cameras[] = {0.0, -1.0e6, 4.0e5 + 0.5, 2147483000.0, -2147483000.0, 1.0e300};

@@ -74,6 +74,26 @@ TEST(AmbientParticles, every_kind_draws_above_the_ground_and_repeats_exactly) {
     }
 }
 
+TEST(AmbientParticles, sparkles_drift_with_each_pixel_of_camera_travel_however_far_out) {
+    // Sparkles move only with the camera, at least 0.175 px for each pixel of
+    // it. Far out a float camera would hold them still for hundreds of pixels
+    // and then jump; they must keep drifting step by step.
+    for (double start : {12345.0, 30000000.0, 2200000000.0, 11000000000.0}) {
+        WorldPtr w = make_world();
+        std::vector<uint32_t> previous;
+        int moved = 0;
+        for (int step = 0; step <= 20; ++step) {
+            memset(w->pixels, 0, sizeof(uint32_t) * 320 * 180);
+            w->camera_x = start + step;
+            draw_ambient_particles(w.get(), AMBIENT_SPARKLES, 1.0f);
+            std::vector<uint32_t> frame(w->pixels, w->pixels + 320 * 180);
+            if (step > 0) moved += frame != previous;
+            previous = frame;
+        }
+        EXPECT_GE(moved, 18) << start;
+    }
+}
+
 TEST(AmbientParticles, a_huge_camera_and_time_stay_inside_the_buffer) {
     WorldPtr w = make_black_world(100);
     w->camera_x = 3.0e12;

@@ -57,10 +57,10 @@ void expect_ground_pixel_by_pixel(int width, int height, double camera_x, int vi
     set_up_rough_ground(w);
     w->camera_x = camera_x;
     draw_ground_section(w);
-    const uint32_t c0 = (uint32_t)world_column(camera_x);
+    const int64_t c0 = world_column_wide(camera_x);
     int mismatches = 0;
     for (int x = 0; x < width; ++x) {
-        const int wx = (int)(c0 + (uint32_t)x);
+        const int64_t wx = c0 + x;
         const int top = w->ground_row - sample_terrain_height(w, wx);
         for (int r = 0; r < height; ++r) {
             const int y = r - view_offset_y;
@@ -76,7 +76,8 @@ TEST(EveryFramePasses, ground_section_matches_the_colour_of_each_pixel_on_its_ow
     struct Case {
         double camera_x;
         int view_offset_y;
-    } cases[] = {{0.0, 0}, {-57.5, 35}, {300.0, -70}, {-2147483000.0, 12}, {2147483000.0, -5}, {0.0, 200}};
+    } cases[] = {{0.0, 0},          {-57.5, 35},        {300.0, -70},          {-2147483000.0, 12},
+                 {2147483000.0, -5}, {2147483500.0, 3}, {11000000000.0, 7}, {0.0, 200}};
     // 600 columns: more than the ground draws in one go.
     for (const Case& k : cases) expect_ground_pixel_by_pixel(600, 150, k.camera_x, k.view_offset_y);
 

@@ -20,11 +20,12 @@ namespace {
 const int SCREEN = 480;
 const int FLAT_LENGTH = SCREEN + 220;
 
-// First column from which the terrain of `w` lies at height 0 for FLAT_LENGTH columns.
-int64_t find_flat_run(World* w) {
+// First column from `from` on from which the terrain of `w` lies at height 0
+// for FLAT_LENGTH columns.
+int64_t find_flat_run(World* w, int64_t from) {
     TerrainWalk walk = start_terrain_walk(w);
     int64_t run = 0;
-    for (int x = 0; x < 2000000; ++x) {
+    for (int64_t x = from; x < from + 2000000; ++x) {
         run = walk_terrain_height(&walk, x) == 0 ? run + 1 : 0;
         if (run == FLAT_LENGTH) return x - FLAT_LENGTH + 1;
     }
@@ -37,10 +38,11 @@ struct FlatGround {
     Canvas canvas{SCREEN, 100};
     World* w;
     int64_t flat = -1;
-    explicit FlatGround(uint32_t seed = 3) : w(canvas.get()) {
+    // `from`: where the search for the run begins, as far out as years of running take the world.
+    explicit FlatGround(uint32_t seed = 3, int64_t from = 0) : w(canvas.get()) {
         w->ground_row = 80;
         w->seed = seed;
-        flat = find_flat_run(w);
+        flat = find_flat_run(w, from);
         w->camera_x = (double)(flat + 60);
         w->palette.flower = 0xE04080;
         w->palette.flower_centre = 0xF0D020;
@@ -136,24 +138,29 @@ TEST(GroundFlowers, decor_kind_picks_flowers_mushrooms_or_pebbles) {
 }
 
 TEST(GroundFlowers, stand_in_their_cells_on_the_surface_and_go_no_lower) {
-    FlatGround g;
-    g.w->palette.ground_decor_kind = GROUND_DECOR_FLOWERS;
-    draw_ground_flowers(g.w);
-    const int64_t s = g.scroll();
-    const uint32_t key = (3u ^ 0xF10Au) * 0x9E3779B1u;
-    int shown = 0;
-    for (int64_t c = floor_div64(s - 8, 14); c <= floor_div64(SCREEN + s + 8, 14); ++c) {
-        const uint32_t y = chain_hash(key, (int32_t)c);
-        if (cell_draw_hashed(y, 0) > 0.3f) continue;
-        const int64_t x = 14 * c + (int64_t)(10.0f * cell_draw_hashed(y, 1)) + 2 - s;
-        if (x < 0 || x >= SCREEN) continue;
-        EXPECT_EQ(g.canvas.at((int)x, 79), 0x207020u) << c;  // the stem's foot
-        EXPECT_EQ(g.canvas.at((int)x, 76), 0xFFE066u) << c;  // the head's centre
-        ++shown;
+    // Near the start, past 2^31 px and ten years out, where cells and columns pass the int range.
+    for (int64_t from : {INT64_C(0), INT64_C(2147483000), INT64_C(11000000000)}) {
+        SCOPED_TRACE(from);
+        FlatGround g(3, from);
+        ASSERT_GE(g.flat, from);
+        g.w->palette.ground_decor_kind = GROUND_DECOR_FLOWERS;
+        draw_ground_flowers(g.w);
+        const int64_t s = g.scroll();
+        const uint32_t key = (3u ^ 0xF10Au) * 0x9E3779B1u;
+        int shown = 0;
+        for (int64_t c = floor_div64(s - 8, 14); c <= floor_div64(SCREEN + s + 8, 14); ++c) {
+            const uint32_t y = chain_hash(key, (int32_t)c);
+            if (cell_draw_hashed(y, 0) > 0.3f) continue;
+            const int64_t x = 14 * c + (int64_t)(10.0f * cell_draw_hashed(y, 1)) + 2 - s;
+            if (x < 0 || x >= SCREEN) continue;
+            EXPECT_EQ(g.canvas.at((int)x, 79), 0x207020u) << c;  // the stem's foot
+            EXPECT_EQ(g.canvas.at((int)x, 76), 0xFFE066u) << c;  // the head's centre
+            ++shown;
+        }
+        EXPECT_GT(shown, 3);
+        for (int r = 80; r < 100; ++r)
+            for (int x = 0; x < SCREEN; ++x) ASSERT_EQ(g.canvas.at(x, r), SENTINEL);
     }
-    EXPECT_GT(shown, 3);
-    for (int r = 80; r < 100; ++r)
-        for (int x = 0; x < SCREEN; ++x) ASSERT_EQ(g.canvas.at(x, r), SENTINEL);
 }
 
 TEST(GroundFlowers, the_third_draw_picks_the_head_cap_or_second_pebble) {

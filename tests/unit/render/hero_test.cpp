@@ -66,6 +66,23 @@ TEST(HeroPass, walking_stands_at_low_speed_and_steps_by_walk_phase_above_it) {
     }
 }
 
+TEST(HeroPass, the_hero_stands_at_its_screen_column_however_far_it_has_travelled) {
+    // Years of running take the world column past 2^31 (about two years at
+    // the hero's pace) and toward 1.1e10 (ten years); the hero keeps its place.
+    const double travelled[] = {0.0, 16777216.0, 2147483600.0, 2147483648.0 + 7.0, 11000000000.0, 40000000000.0};
+    for (double far : travelled) {
+        Canvas drawn(80, 90), wanted(80, 90);
+        place_hero(drawn.get(), ACTIVITY_WALK);
+        drawn.get()->hero_x += far;
+        drawn.get()->camera_x += far;
+        drawn.get()->hero_speed = 0.0f;
+        drawn.get()->blink_timer = 0.0f;
+        draw_hero(drawn.get());
+        draw_hero_figure(wanted.get(), X - 6, Y - 12, HERO_POSE_STAND, 0, 0);
+        EXPECT_EQ(drawn.pixels, wanted.pixels) << far;
+    }
+}
+
 TEST(HeroPass, an_activity_past_the_last_draws_nothing) {
     Canvas canvas(80, 90);
     place_hero(canvas.get(), 12);

@@ -31,7 +31,7 @@ void set_deep_lake(Canvas* canvas, double start, double end, float depth, double
     w->lake_kind = LAKE_DEEP;
     w->palette.water = 0x2E6FB8;
     w->palette.water_light = 0x7FC4F0;
-    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
     for (size_t i = 0; i < canvas->pixels.size(); ++i) canvas->pixels[i] = lowbias32((uint32_t)i) & 0xFFFFFFu;
 }
 
@@ -44,8 +44,8 @@ int count_differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
 }  // namespace
 
 // Water hundreds of rows deep (the rows are worked in bands), wider than one
-// run of columns, panned down and up, and at the end of the int columns where
-// every column past the last is that last column.
+// run of columns, panned down and up, across the end of the int columns, and
+// ten years of running out, where the shimmer's sines are taken in double.
 TEST(LakeWater, deep_tall_and_far_water_follows_the_pixel_rule) {
     const struct {
         double start, end, camera_x;
@@ -54,7 +54,8 @@ TEST(LakeWater, deep_tall_and_far_water_follows_the_pixel_rule) {
     } cases[] = {{1000.0, 2400.0, 1100.0, 600, 0, 3.5},
                  {1000.0, 2400.0, 1333.0, 540, -260, 88.25},
                  {1000.0, 2400.0, 1500.5, 300, 140, 1234.5},
-                 {2147482000.0, 2147490000.0, 2147483400.0, 400, -30, 9.0}};
+                 {2147482000.0, 2147490000.0, 2147483400.0, 400, -30, 9.0},
+                 {11000000000.0, 11000009000.0, 11000001000.5, 560, 25, 31557600.0}};
     for (const auto& c : cases) {
         Canvas fast(c.width, 700, c.view_offset_y), plain(c.width, 700, c.view_offset_y);
         for (Canvas* canvas : {&fast, &plain}) set_deep_lake(canvas, c.start, c.end, 560.0f, c.camera_x, c.time);

@@ -8,6 +8,7 @@
 #include "render/colour.h"
 #include "render/lake.h"
 #include "render/primitives.h"
+#include "render/wave_cache.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -25,7 +26,7 @@ void set_boat_lake(World* w, int32_t pier_length) {
     w->palette.water = 0x2E6FB8;
     w->palette.water_light = 0x7FC4F0;
     w->palette.sky_middle = 0x8FC8F0;  // daylight
-    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
 }
 
 }  // namespace
@@ -199,5 +200,19 @@ TEST(LakeWater, water_and_surface_match_the_pixel_by_pixel_rules) {
         int differing = 0;
         for (size_t i = 0; i < actual.pixels.size(); ++i) differing += actual.pixels[i] != expected.pixels[i];
         EXPECT_EQ(differing, 0) << "camera " << c.camera_x << " offset " << c.view_offset_y;
+    }
+}
+
+TEST(LakeWater, shimmer_sines_follow_every_column_however_far_out) {
+    // The shimmer is a sine of the column; after weeks of running a float
+    // column rounds to 2, 8, then 1024 px, and whole stretches of water would
+    // share one sine. Each step's sine must stay the true one.
+    for (int64_t base : {INT64_C(40000), INT64_C(30000000), INT64_C(2200000000), INT64_C(11000000000)}) {
+        for (float frequency : {0.075f, 0.031f, 0.115f}) {
+            for (int64_t step = base; step < base + 500; ++step) {
+                const double exact = std::sin(std::fmod((double)step * (double)frequency, 6.283185307179586) + 0.5);
+                ASSERT_NEAR(wave_sine(step, frequency, 0.5f), exact, 2e-3) << step << " at " << frequency;
+            }
+        }
     }
 }

@@ -15,7 +15,7 @@ void set_ground(World* w) {
     w->ground_row = 20;
     w->camera_x = 5000.0;
     w->palette.soil_dark = 0x5A3A22;
-    for (int32_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
+    for (int64_t& slot : w->tunnel_columns) slot = TUNNEL_SLOT_EMPTY;
 }
 
 void put_column(World* w, int32_t column, int16_t centre, int16_t half) {

@@ -187,16 +187,43 @@ void expect_fill_run(const Canvas& c, int s, int z, const char* what) {
 }
 
 TEST(LandscapeGround, mountains_fill_exactly_the_sampled_height_in_the_tint) {
-    Canvas c = band_canvas(96, 555, DAY_SKY);
-    World* w = c.get();
-    w->forced_landscape_type = LANDSCAPE_MOUNTAINS + 1;
-    w->palette.peak_sharpness = 0.7f;
-    w->camera_x = 12345.6;  // far band offset 1234
-    draw_band(w, 0);
-    for (int s = 0; s < 96; ++s) {
-        const int z = sample_landscape_height(w, 1234 + s, 0, 26, 72, 150);
-        expect_fill_run(c, s, z, "mountain");
-        for (int r = w->ground_row - z; r < w->ground_row; ++r) ASSERT_EQ(c.at(s, r), TINT);
+    // Near the start, and with the far band taken in double (band offset
+    // 1.1e9) and past the int range (5e9): years of running.
+    for (int64_t offset : {INT64_C(1234), INT64_C(1100000000), INT64_C(5000000000)}) {
+        Canvas c = band_canvas(96, 555, DAY_SKY);
+        World* w = c.get();
+        w->forced_landscape_type = LANDSCAPE_MOUNTAINS + 1;
+        w->palette.peak_sharpness = 0.7f;
+        w->camera_x = ((double)offset + 0.56) / 0.10;  // far band offset `offset`
+        draw_band(w, 0);
+        for (int s = 0; s < 96; ++s) {
+            const int z = sample_landscape_height(w, offset + s, 0, 26, 72, 150);
+            expect_fill_run(c, s, z, "mountain");
+            for (int r = w->ground_row - z; r < w->ground_row; ++r) ASSERT_EQ(c.at(s, r), TINT);
+        }
+    }
+}
+
+TEST(LandscapeOutline, outlines_change_height_anywhere_along_a_stretch_however_far_out) {
+    // The near band moves at 0.46 of the camera: ten years of running take it
+    // to band position 5e9. A float position there is a multiple of 512, and
+    // an outline taken from it could only change on a few places of a stretch.
+    for (int64_t base : {INT64_C(100000), INT64_C(30000000), INT64_C(2300000000), INT64_C(5000000000)}) {
+        for (Landscape type : {LANDSCAPE_MOUNTAINS, LANDSCAPE_CITY, LANDSCAPE_PINE_FOREST, LANDSCAPE_MESA}) {
+            for (unsigned layer = 0; layer < 3; ++layer) {
+                World w{};
+                w.seed = 4242;
+                w.palette.peak_sharpness = 0.6f;
+                std::set<int64_t> places;
+                int previous = sample_landscape_profile(&w, base - 1, layer, min_heights[layer], max_heights[layer], type);
+                for (int64_t x = base; x < base + 400 * 32; ++x) {
+                    const int h = sample_landscape_profile(&w, x, layer, min_heights[layer], max_heights[layer], type);
+                    if (h != previous) places.insert(x % 32);
+                    previous = h;
+                }
+                EXPECT_GE(places.size(), 24u) << base << " type " << type << " layer " << layer;
+            }
+        }
     }
 }
 

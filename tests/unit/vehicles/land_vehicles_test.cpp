@@ -171,6 +171,32 @@ TEST(VehicleWheels, turn_by_exactly_the_distance_rolled) {
     }
 }
 
+TEST(VehicleWheels, turn_after_years_of_running_as_they_turn_near_the_start) {
+    // A wheel that has rolled X px shows the picture of one that has rolled X
+    // less a whole number of turns; ten years take X to 1.1e10 px, where a
+    // float angle would keep no fraction of a turn.
+    struct Case {
+        const char* name;
+        double radius;
+        void (*draw)(World*);
+    } cases[] = {
+        {"car wheel", 5.5, [](World* w) { draw_car_wheel(w, 0, 11); }},
+        {"bicycle wheel", 4.0, [](World* w) { draw_bicycle_wheel(w, 0, 11); }},
+        {"wheel", 4.0, [](World* w) { draw_wheel(w, 0, 11, 8, 0xC8CCD8); }},
+    };
+    for (const Case& c : cases) {
+        const double turn = 6.283185307179586 * c.radius;
+        for (double far : {2200000000.3, 11000000002.7, 11000000004.1}) {
+            Canvas there(11, 11), here(11, 11);
+            there.get()->hero_x = far;
+            here.get()->hero_x = far - floor(far / turn) * turn;
+            c.draw(there.get());
+            c.draw(here.get());
+            EXPECT_EQ(there.pixels, here.pixels) << c.name << " at " << far;
+        }
+    }
+}
+
 TEST(VehicleWheels, a_wheel_without_a_diameter_draws_nothing_and_edges_clip) {
     Canvas canvas(20, 20);
     for (int diameter : {0, -1, -7, INT_MIN}) draw_wheel(canvas.get(), 5, 15, diameter, 0xC8CCD8);

@@ -90,3 +90,42 @@ TEST(Random, floor_div_and_world_column_round_down_and_saturate) {
     EXPECT_EQ(world_column(-1e12), INT32_MIN);
     EXPECT_EQ(world_column(NAN), INT32_MIN);
 }
+
+TEST(Random, world_column_wide_rounds_down_past_2_31_and_narrows_to_world_column) {
+    const struct {
+        double x;
+        int64_t column;
+    } cases[] = {{-0.5, -1},
+                 {41234.9, 41234},
+                 {2147483647.5, 2147483647},
+                 {2147483648.0, INT64_C(2147483648)},
+                 {11000000123.75, INT64_C(11000000123)},
+                 {-11000000123.25, INT64_C(-11000000124)},
+                 {1e300, WIDE_COLUMN_LIMIT},
+                 {-1e300, -WIDE_COLUMN_LIMIT},
+                 {NAN, -WIDE_COLUMN_LIMIT}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(world_column_wide(c.x), c.column) << c.x;
+        EXPECT_EQ(narrow_column(world_column_wide(c.x)), world_column(c.x)) << c.x;
+    }
+}
+
+TEST(Random, wide_value_noise_follows_the_lattice_far_past_single_precision) {
+    // At ten years of travel a float x is a multiple of 1024; the double one
+    // still finds each lattice value at its cell's start and moves between them.
+    const uint32_t key = 0x2468ACE1u;
+    const double far = 11000000000.0;
+    const int64_t first_cell = (int64_t)(far / 9.0) + 1;
+    for (int64_t i = first_cell; i < first_cell + 50; ++i) {
+        EXPECT_EQ(value_noise_wide(key, 9.0 * (double)i, 9.0f), hash_unit(place_hash(key, (int32_t)i))) << i;
+        const float a = value_noise_wide(key, 9.0 * (double)i, 9.0f);
+        const float b = value_noise_wide(key, 9.0 * (double)(i + 1), 9.0f);
+        const float middle = value_noise_wide(key, 9.0 * (double)i + 4.5, 9.0f);
+        EXPECT_NEAR(middle, 0.5f * (a + b), 1e-5f) << i;
+    }
+    // Near the origin it gives what value_noise gives, to rounding.
+    for (int k = -300; k < 300; ++k) {
+        const float x = 3.7f * (float)k;
+        EXPECT_NEAR(value_noise_wide(key, (double)x, 71.0f), value_noise(key, x, 71.0f), 1e-5f) << x;
+    }
+}

@@ -233,6 +233,25 @@ TEST(VisitorSpawn, fly_bys_enter_from_their_side_within_the_sky) {
     }
 }
 
+TEST(VisitorSpawn, visitors_enter_at_the_screen_edges_however_far_the_hero_has_travelled) {
+    // Past 2^31 px (about two years of running) the camera column no longer
+    // fits an int; visitors still come in beside the screen and stay a while.
+    for (double camera : {2147483000.0, 2147483648.0 + 2000.0, 11000000000.0}) {
+        for (uint32_t kind : {(uint32_t)VISITOR_FOX, (uint32_t)VISITOR_GHOST}) {
+            WorldPtr w = make_world(3);
+            w->camera_x = camera;
+            w->hero_x = camera + 100.0;
+            spawn_visitor(w.get(), kind);
+            const Visitor& v = w->visitors[0];
+            ASSERT_EQ(v.kind, kind) << camera;
+            const double left = camera - v.x, right = v.x - (camera + 320.0);
+            EXPECT_TRUE((left >= 0.0 && left <= 60.0) || (right >= 0.0 && right <= 60.0)) << camera << " " << v.x;
+            update_visitors(w.get(), 1.0f / 30.0f, (int64_t)camera);
+            EXPECT_EQ(w->visitors[0].kind, kind) << camera;
+        }
+    }
+}
+
 namespace {
 
 // A second stream that starts where the world's does, to replay the draws a
