@@ -79,7 +79,7 @@ TEST(AmbientParticles, sparkles_drift_with_each_pixel_of_camera_travel_however_f
     // it. Far out a float camera would hold them still for hundreds of pixels
     // and then jump; they must keep drifting step by step.
     for (double start : {12345.0, 30000000.0, 2200000000.0, 11000000000.0}) {
-        WorldPtr w = make_world();
+        WorldPtr w = make_black_world();
         std::vector<uint32_t> previous;
         int moved = 0;
         for (int step = 0; step <= 20; ++step) {
