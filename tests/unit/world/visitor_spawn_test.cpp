@@ -238,7 +238,7 @@ TEST(VisitorSpawn, visitors_enter_at_the_screen_edges_however_far_the_hero_has_t
     // fits an int; visitors still come in beside the screen and stay a while.
     for (double camera : {2147483000.0, 2147483648.0 + 2000.0, 11000000000.0}) {
         for (uint32_t kind : {(uint32_t)VISITOR_FOX, (uint32_t)VISITOR_GHOST}) {
-            WorldPtr w = make_world(3);
+            WorldPtr w = make_world_with_strolling_hero(3);
             w->camera_x = camera;
             w->hero_x = camera + 100.0;
             spawn_visitor(w.get(), kind);
