@@ -37,7 +37,7 @@ static int text_width(const char* text) {
 }
 
 // One sign centred on buffer column sx, standing on world row gy.
-static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
+static void draw_banner(World* world, int holiday, int sx, int gy, double time) {
     const int index = holiday - 1;
     const char* top = banner_top_words[index];
     const char* bottom = banner_bottom_words[index];
@@ -64,22 +64,20 @@ static void draw_banner(World* world, int holiday, int sx, int gy, float t) {
     draw_small_text(world, sx - (top_w >> 1), gy - 38, top, 2, text);
     draw_small_text(world, sx - (bottom_w >> 1), gy - 25, bottom, 2, text);
 
-    // A clock so late that 3 t overflows has no sine: the fringe is left out.
-    const float wave = 3.0f * t;
-    if (std::isfinite(wave))
-        for (int off = 0;; off += 3) {
-            const int dip = (int)floorf(0.6f * sinf(wave + (float)off + 2.0f) + 0.6f);
-            plot_pixel(world, left + 2 + off, gy - 12 + dip, frame);
-            if (off >= maxw + 5) break;
-        }
+    const float wave = time_phase(time, 3.0f, TWO_PI);
+    for (int off = 0;; off += 3) {
+        const int dip = (int)floorf(0.6f * sinf(wave + (float)off + 2.0f) + 0.6f);
+        plot_pixel(world, left + 2 + off, gy - 12 + dip, frame);
+        if (off >= maxw + 5) break;
+    }
 
     const bool chase = holiday == 1 || holiday == 2 || holiday == 5 || holiday == 7 || holiday == 9;
     if (chase) {
-        const int64_t step = truncate_wide(2.0f * t);
+        const int64_t step = truncate_wide(time_phase(time, 2.0f, 5.0));
         for (int off = 0; off < bw; off += 4)
             plot_pixel(world, left + off, gy - 44, firework_colours[non_negative_mod(off / 4 + step, 5)]);
     } else if (holiday == HOLIDAY_HALLOWEEN) {
-        const int64_t step = truncate_wide(1.5f * t);
+        const int64_t step = truncate_wide(time_phase(time, 1.5f, 3.0));
         for (int off = 0; off < bw; off += 4)
             plot_pixel(world, left + off, gy - 44, halloween_light_colours[non_negative_mod(off / 4 + step, 3)]);
     }
@@ -89,7 +87,7 @@ void draw_banner_signs(World* world) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
     const int64_t camx = world_column_wide(world->camera_x);
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     // Signs stand at the same places on every holiday: the key leaves the day out.
     const uint32_t key = hash_key(world->seed, 0xBA22);
     const int64_t first = floor_div64(camx - 90, BANNER_CELL);
@@ -99,6 +97,6 @@ void draw_banner_signs(World* world) {
         const int64_t x = m * BANNER_CELL + 70 + (int)(hash_unit_salted(hb, 0x870F0FD2u) * 240.0f);
         if (!is_flat_spot(world, x, BANNER_HALF_WIDTH)) continue;
         const int gy = world->ground_row - sample_terrain_height(world, x);
-        draw_banner(world, holiday, (int)(x - camx), gy, t);
+        draw_banner(world, holiday, (int)(x - camx), gy, time);
     }
 }

@@ -46,7 +46,7 @@ static uint32_t tree_light_hash(uint32_t column_hash, int i) {
     return lowbias32(lowbias32((uint32_t)i + 0x7F4A7C65u) ^ column_hash) * HASH_KEY_MULTIPLIER;
 }
 
-static void draw_christmas_tree(World* world, const PropSite* site, float t) {
+static void draw_christmas_tree(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     const int e = (int)(2.0f * hash_unit_salted(site->column_hash, 0x9EBE397Eu));
     const int base = g - e - 3;
@@ -74,7 +74,7 @@ static void draw_christmas_tree(World* world, const PropSite* site, float t) {
     plot_pixel(world, x + 2, S - 4, 0xFFD23F);
     plot_pixel(world, x, S - 3, 0xFFFFFF);
 
-    const int64_t blink = truncate_wide(2.4f * t);
+    const int64_t blink = truncate_wide(time_phase(time, 2.4f, 3.0));  // the lights come round every 3 steps
     for (int i = 0; i < 16; ++i) {
         const float u = hash_unit_salted(tree_light_hash(site->column_hash, i), 0x01234567u);
         const float f = (float)(i + 1) / 17.0f;
@@ -102,10 +102,10 @@ static void draw_candy_cane(World* world, int x, int g) {
     fill_span(world, x + 4, x + 5, g - 16, g - 14, CANE_RED);
 }
 
-static void draw_santa(World* world, const PropSite* site, float t) {
+static void draw_santa(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     const bool right = site->facing > 0;
-    const int bob = (int)floorf(sinf(6.0f * t) * 1.5f + 0.5f);
+    const int bob = (int)floorf(sinf(time_phase(time, 6.0f, TWO_PI)) * 1.5f + 0.5f);
     fill_span(world, x - 3, x - 1, g - 4, g - 1, DARK_RGB);
     fill_span(world, x + 1, x + 3, g - 4, g - 1, DARK_RGB);
     fill_span(world, x - 4, x + 4, g - 15, g - 5, SANTA_RED);
@@ -137,11 +137,11 @@ static void draw_santa(World* world, const PropSite* site, float t) {
     }
 }
 
-static void draw_reindeer(World* world, const PropSite* site, float t) {
+static void draw_reindeer(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     const int f = site->facing;
     const bool right = f > 0;
-    const int p = (int)((truncate_wide(2.0f * t) + site->phase) & 1);
+    const int p = (int)((truncate_wide(time_phase(time, 2.0f, 2.0)) + site->phase) & 1);
     const bool red_nose = (site->column_index & 3) == 0;
 
     fill_span(world, x - 6, x + 6, g - 11, g - 6, DEER_RGB);
@@ -166,7 +166,8 @@ static void draw_reindeer(World* world, const PropSite* site, float t) {
         fill_span(world, x - 13, x - 7, g - 18 + p, g - 14 + p, DEER_RGB);
         fill_span(world, x - 14, x - 13, g - 16 + p, g - 14 + p, red_nose ? 0xFF2A2A : 0x2A1A10);
     }
-    if (red_nose && (truncate_wide(4.0f * t) & 1)) blend_pixel(world, x + 13 * f, g - 15 + p, 0xFF4040, 110);
+    if (red_nose && (truncate_wide(time_phase(time, 4.0f, 2.0)) & 1))
+        blend_pixel(world, x + 13 * f, g - 15 + p, 0xFF4040, 110);
     plot_pixel(world, x + 10 * f, g - 17 + p, 0x101010);
     if (right) fill_span(world, x - 6, x - 5, g - 12, g - 11, 0xF4F4F4);
     else fill_span(world, x + 5, x + 6, g - 12, g - 11, 0xF4F4F4);
@@ -193,13 +194,13 @@ static void draw_christmas_lamp_post(World* world, int x, int g) {
 }
 
 void draw_christmas_prop(World* world, const PropSite* site) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const float pick = site->pick;
     const int x = site->screen_x, g = site->ground_y;
-    if (pick < 0.30f) draw_christmas_tree(world, site, t);
+    if (pick < 0.30f) draw_christmas_tree(world, site, time);
     else if (pick < 0.48f) draw_gift_pile(world, x, g);
     else if (pick < 0.60f) draw_candy_cane(world, x, g);
-    else if (pick < 0.72f) draw_santa(world, site, t);
-    else if (pick < 0.90f) draw_reindeer(world, site, t);
+    else if (pick < 0.72f) draw_santa(world, site, time);
+    else if (pick < 0.90f) draw_reindeer(world, site, time);
     else draw_christmas_lamp_post(world, x, g);
 }

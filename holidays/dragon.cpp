@@ -37,7 +37,8 @@ static void draw_dragon_segment(World* world, int x, int gy, int bob, int i, int
     draw_dragon_legs(world, x, r + 11, gy, pose);
 }
 
-static void draw_dragon_head(World* world, int x, int gy, int bob, int pose, float t) {
+// `whisker` is the whiskers' wave phase.
+static void draw_dragon_head(World* world, int x, int gy, int bob, int pose, float whisker) {
     const int r = gy - 22 - bob;
     fill_span(world, x - 4, x + 10, r, r + 11, 0xD01824);
     fill_span(world, x - 4, x + 10, r, r, 0xFF6A5A);
@@ -49,7 +50,7 @@ static void draw_dragon_head(World* world, int x, int gy, int bob, int pose, flo
     fill_span(world, x - 2, x - 1, r - 5, r, 0xFFD23F);
     fill_span(world, x + 3, x + 4, r - 6, r, 0xFFD23F);
     for (int k = 0; k < 4; ++k)
-        plot_pixel(world, x + 14 + k, r + 10 + (int)(1.5f * sinf(7.0f * t + (float)k)), 0xFFE9A0);
+        plot_pixel(world, x + 14 + k, r + 10 + (int)(1.5f * sinf(whisker + (float)k)), 0xFFE9A0);
     fill_span(world, x - 5, x - 4, r + 4, r + 12, GOLD_RGB);
     fill_span(world, x - 6, x - 5, r + 6, r + 10, GOLD_RGB);
     draw_dragon_legs(world, x, r + 13, gy, pose);
@@ -62,13 +63,14 @@ static bool on_road(const World* world, int64_t x) {
 }
 
 void draw_dragon_dance(World* world) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const int w = world->width;
-    const float head = fmodf(17.0f * t, (float)(w + 160)) - 50.0f;
+    const float head = fmodf(time_phase(time, 17.0f, (double)(w + 160)), (float)(w + 160)) - 50.0f;
     // A clock that is not finite leaves the dragon out rather than convert a NaN.
     if (!(head >= -60.0f && head <= (float)w + 120.0f)) return;
     const int64_t camx = world_column_wide(world->camera_x);
-    const int64_t step = truncate_wide(6.0f * t);
+    const int64_t step = truncate_wide(time_phase(time, 6.0f, 2.0));
+    const float sway = time_phase(time, 5.0f, TWO_PI);
     // The dragon's columns lie a few pixels apart, so one terrain walk serves them all.
     TerrainWalk walk = start_terrain_walk(world);
 
@@ -79,9 +81,9 @@ void draw_dragon_dance(World* world) {
         if (h < 0) continue;
         if (on_road(world, camx + x)) continue;
         const int gy = world->ground_row - h;
-        const int bob = (int)(3.0f * sinf(5.0f * t - 0.9f * (float)i));
+        const int bob = (int)(3.0f * sinf(sway - 0.9f * (float)i));
         const int pose = (int)((step + i) & 1);
-        if (i == 0) draw_dragon_head(world, x, gy, bob, pose, t);
+        if (i == 0) draw_dragon_head(world, x, gy, bob, pose, time_phase(time, 7.0f, TWO_PI));
         else draw_dragon_segment(world, x, gy, bob, i, pose);
     }
 
@@ -89,7 +91,7 @@ void draw_dragon_dance(World* world) {
     const int ht = walk_terrain_height(&walk, camx + xt);
     if (ht < 0) return;
     const int gt = world->ground_row - ht;
-    const int bt = (int)(3.0f * sinf(5.0f * t - 11.0f));
+    const int bt = (int)(3.0f * sinf(sway - 11.0f));
     fill_span(world, xt - 2, xt + 3, gt - bt - 16, gt - bt - 11, GOLD_RGB);
     plot_pixel(world, xt - 3, gt - 17, RED_RGB);
     plot_pixel(world, xt - 4, gt - 18, RED_RGB);

@@ -21,10 +21,10 @@ static void mirrored_span(World* world, const Mirror& m, int a, int b, int r0, i
     fill_span(world, x0 < x1 ? x0 : x1, x0 < x1 ? x1 : x0, r0, r1, rgb);
 }
 
-static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) {
+static void draw_witch_scene(World* world, int x, int g, int s, int p, double time) {
     const int a = x - 6 * s;
     const Mirror m{a, s};
-    const int b = floor_to_int(sinf(1.6f * t + (float)p) * 0.8f + 0.5f);
+    const int b = floor_to_int(sinf(time_phase(time, 1.6f, TWO_PI) + (float)p) * 0.8f + 0.5f);
     mirrored_span(world, m, a - 3, a - 1, g - 2, g - 1, 0x16101E);
     mirrored_span(world, m, a + 1, a + 3, g - 2, g - 1, 0x16101E);
     for (int r = 0; r <= 15; ++r) {
@@ -57,8 +57,9 @@ static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) 
 
     // The cauldron keeps its left-to-right layout whichever way the witch faces.
     const int k = x + 12 * s;
+    const float flame = time_phase(time, 9.0f, TWO_PI);
     for (int j = -2; j <= 2; ++j) {
-        const int f = floor_to_int(sinf(9.0f * t + (float)(p + 3 * j)) * 1.5f + 1.5f);
+        const int f = floor_to_int(sinf(flame + (float)(p + 3 * j)) * 1.5f + 1.5f);
         fill_span(world, k + 2 * j, k + 2 * j + 1, g - 2 - f, g - 1, (j & 1) ? 0xFFD23F : 0xFF7A1A);
     }
     fill_ellipse(world, k, g - 9, 8.0f, 6.5f, 0x1C1C26);
@@ -66,8 +67,9 @@ static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) 
     fill_span(world, k - 8, k + 8, g - 15, g - 14, 0x2C2C3A);
     fill_span(world, k - 8, k + 8, g - 15, g - 15, 0x4A4A60);
     fill_span(world, k - 7, k + 7, g - 14, g - 14, 0x7CFF3A);
+    const float bubbling = time_phase(time, 0.9f, 1.0);
     for (int n = 0; n < 3; ++n) {
-        const float u = fmodf((float)p * 0.1f + (t * 0.9f + (float)n * 0.37f), 1.0f);
+        const float u = fmodf((float)p * 0.1f + (bubbling + (float)n * 0.37f), 1.0f);
         if (!(u < 0.9f)) continue;
         const int bx = k - 4 + 4 * n, by = g - 15 - (int)(u * 9.0f);
         plot_pixel(world, bx, by, 0xB8FF8A);
@@ -79,11 +81,11 @@ static void draw_witch_scene(World* world, int x, int g, int s, int p, float t) 
             if (2 * j * j + i * i <= 119 && ((i + j) & 1) == 0) blend_pixel(world, k + i, g - 13 + j, 0x6CFF3A, 12);
 }
 
-static void draw_dancing_skeleton(World* world, int x, int g, int p, float t) {
+static void draw_dancing_skeleton(World* world, int x, int g, int p, double time) {
     const uint32_t bone = 0xF0ECD8, shade = 0xB8B49C, hole = 0x16101E;
-    const float wave = sinf(7.0f * t + (float)p);
+    const float wave = sinf(time_phase(time, 7.0f, TWO_PI) + (float)p);
     const int b = floor_to_int(2.0f * wave + 0.5f);
-    const int h = floor_to_int(sinf(14.0f * t + (float)p) * 0.6f + 0.5f);
+    const int h = floor_to_int(sinf(time_phase(time, 14.0f, TWO_PI) + (float)p) * 0.6f + 0.5f);
     draw_line(world, x - 1, g - 12, x - 4 - b, g - 6, bone, 160);
     draw_line(world, x - 4 - b, g - 6, x - 5 - 2 * b, g - 1, bone, 160);
     draw_line(world, x + 1, g - 12, x + 4 + b, g - 6, bone, 160);
@@ -114,11 +116,11 @@ static void draw_dancing_skeleton(World* world, int x, int g, int p, float t) {
     blend_pixel(world, x, g - 18, 0xBFD0FF, 16);
 }
 
-static void draw_black_cat(World* world, int x, int g, int s, int p, float t) {
+static void draw_black_cat(World* world, int x, int g, int s, int p, double time) {
     const int q = x - 4 * s;
     const Mirror m{q, s};
     const uint32_t fur = 0x17121F, lit = 0x5A4A7C;
-    const int X = floor_to_int(2.0f * sinf(2.2f * t + (float)p) + 0.5f);
+    const int X = floor_to_int(2.0f * sinf(time_phase(time, 2.2f, TWO_PI) + (float)p) + 0.5f);
     mirrored_span(world, m, q - 11, q - 10, g - 20, g - 9, fur);
     mirrored_span(world, m, q - 11 + X, q - 10 + X, g - 24, g - 20, fur);
     mirrored_span(world, m, q - 10 + X, q - 9 + X, g - 25, g - 24, fur);
@@ -135,7 +137,7 @@ static void draw_black_cat(World* world, int x, int g, int s, int p, float t) {
     mirrored_span(world, m, q + 12, q + 13, g - 17, g - 15, fur);
     plot_pixel(world, m.col(q + 8), g - 17, lit);
     plot_pixel(world, m.col(q + 13), g - 17, lit);
-    if (!(fmodf(t * 0.5f + (float)p * 0.37f, 3.0f) < 0.12f)) {
+    if (!(fmodf(time_phase(time, 0.5f, 3.0) + (float)p * 0.37f, 3.0f) < 0.12f)) {
         mirrored_span(world, m, q + 9, q + 10, g - 12, g - 11, 0xFFE040);
         mirrored_span(world, m, q + 13, q + 14, g - 12, g - 11, 0xFFE040);
         plot_pixel(world, m.col(q + 10), g - 12, 0x101010);
@@ -163,7 +165,7 @@ static void draw_halloween_pumpkin_patch(World* world, int x, int g, int p) {
 
 void draw_halloween_prop(World* world, const PropSite* site) {
     const int x = site->screen_x, g = site->ground_y, s = site->facing < 0 ? -1 : 1, p = site->phase;
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const float pick = site->pick;
     if (pick < 0.12f) {
         draw_jack_o_lantern(world, x - 10, g, 4, p);
@@ -172,11 +174,11 @@ void draw_halloween_prop(World* world, const PropSite* site) {
     } else if (pick < 0.20f) {
         draw_ghost(world, x, g - 5, p, 255, site->column_index & 1);
     } else if (pick < 0.29f) {
-        draw_witch_scene(world, x, g, s, p, t);
+        draw_witch_scene(world, x, g, s, p, time);
     } else if (pick < 0.37f) {
-        draw_dancing_skeleton(world, x, g, p, t);
+        draw_dancing_skeleton(world, x, g, p, time);
     } else if (pick < 0.46f) {
-        draw_black_cat(world, x, g, s, p, t);
+        draw_black_cat(world, x, g, s, p, time);
     } else if (pick < 0.55f) {
         draw_spooky_tree(world, x, g, site->column_seed);
     } else if (pick < 0.65f) {

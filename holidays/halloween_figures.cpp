@@ -8,9 +8,9 @@
 #include "render/primitives.h"
 
 void draw_zombie_rising(World* world, int x, int g, int phase) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const uint32_t green = 0x6AA85A, light = 0x8ACB76, bone = 0xD8E8B0;
-    const int R = floor_to_int(2.0f * sinf(1.1f * t + (float)phase) + 2.0f);
+    const int R = floor_to_int(2.0f * sinf(time_phase(time, 1.1f, TWO_PI) + (float)phase) + 2.0f);
     const int B = g - R;
     fill_span(world, x - 4, x + 4, g - 1, g, 0x3A2A1E);
     fill_span(world, x - 1, x + 1, B - 10, g - 2, green);
@@ -19,21 +19,21 @@ void draw_zombie_rising(World* world, int x, int g, int phase) {
     fill_span(world, x - 3, x + 3, B - 14, B - 10, green);
     fill_span(world, x - 3, x + 3, B - 14, B - 14, light);
     for (int i = -1; i <= 1; ++i) {
-        const int f = floor_to_int(sinf((float)(phase + 2 * i) + 5.0f * t) + 1.0f);
+        const int f = floor_to_int(sinf((float)(phase + 2 * i) + time_phase(time, 5.0f, TWO_PI)) + 1.0f);
         fill_span(world, x + 2 * i, x + 2 * i, B - 18 - f, B - 15, green);
         plot_pixel(world, x + 2 * i, B - 19 - f, bone);
     }
-    const int J = floor_to_int(sinf(4.0f * t + (float)phase) * 0.8f + 0.8f);
+    const int J = floor_to_int(sinf(time_phase(time, 4.0f, TWO_PI) + (float)phase) * 0.8f + 0.8f);
     fill_span(world, x - 5, x - 4, B - J - 13, B - J - 11, green);
     plot_pixel(world, x - 5, B - J - 14, bone);
 }
 
 void draw_vampire(World* world, int x, int g, int phase) {
-    const float t = holiday_time(world);
+    const float flutter = time_phase(holiday_time(world), 3.0f, TWO_PI);
     for (int i = 0; i < 20; ++i) {
         const int row = g - 24 + i;
         const int w = (3 * i) / 4;
-        const int f = i < 17 ? 0 : floor_to_int(sinf((float)i + 3.0f * t + (float)phase) * 1.2f + 0.5f);
+        const int f = i < 17 ? 0 : floor_to_int(sinf((float)i + flutter + (float)phase) * 1.2f + 0.5f);
         fill_span(world, x + f - w - 3, x + f + w + 3, row, row, i % 5 == 4 ? 0x2A1830 : 0x16101E);
         if (i > 3) fill_span(world, x - 2, x + 2, row, row, 0x9A1028);
     }
@@ -59,10 +59,10 @@ void draw_vampire(World* world, int x, int g, int phase) {
 }
 
 void draw_walking_skeleton(World* world, int x, int g, int facing, int phase) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const uint32_t bone = 0xE8DDB8, shade = 0xB8AC82, highlight = 0xFFF4D0;
     const int s = facing < 0 ? -1 : 1;
-    const int st = floor_to_int(sinf(3.4f * t + (float)phase) * 1.8f + 0.5f);
+    const int st = floor_to_int(sinf(time_phase(time, 3.4f, TWO_PI) + (float)phase) * 1.8f + 0.5f);
     const int legs[2] = {x + st - 3, x - st + 1};
     for (int left : legs) {
         fill_span(world, left, left + 2, g - 9, g - 1, bone);
@@ -78,7 +78,7 @@ void draw_walking_skeleton(World* world, int x, int g, int facing, int phase) {
     fill_span(world, a0, a0 + 7, g - 13, g - 13, shade);
     // The fingers leave out the phase: all walking skeletons wiggle in step.
     static const int finger_rows[5] = {-11, -11, -10, -10, -9};
-    const float D = 3.0f * t;
+    const float D = time_phase(time, 3.0f, TWO_PI);
     for (int i = 0; i < 5; ++i) {
         const int u = floor_to_int(sinf(D + (float)i) * 0.6f + 0.5f);
         plot_pixel(world, x + (5 + i) * s, g + finger_rows[i] + u, shade);
@@ -92,10 +92,9 @@ void draw_walking_skeleton(World* world, int x, int g, int facing, int phase) {
 }
 
 void draw_trick_or_treater(World* world, int x, int g, int facing, int phase) {
-    const float t = holiday_time(world);
     const uint32_t sheet = 0xF2F4FF;
     const int s = facing < 0 ? -1 : 1;
-    const int w = floor_to_int(sinf(5.0f * t + (float)phase) + 0.5f);
+    const int w = floor_to_int(sinf(time_phase(holiday_time(world), 5.0f, TWO_PI) + (float)phase) + 0.5f);
     fill_span(world, x + w - 3, x + w - 2, g - 2, g - 1, 0x4A3A2A);
     fill_span(world, x - w + 1, x - w + 2, g - 2, g - 1, 0x4A3A2A);
     for (int j = 0; j <= 10; ++j) {

@@ -30,9 +30,11 @@ void blend_dark_rect(World* world, int x, int y, int width, int height, int alph
 
 void draw_jack_o_lantern(World* world, int x, int b, int r, int phase) {
     if (r < 0 || r > 256) return;
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const int m = b - r;
-    const bool bright = sinf(11.3f * t + (float)phase) + sinf(7.0f * t + 1.7f * (float)phase) > 0.7f;
+    const bool bright = sinf(time_phase(time, 11.3f, TWO_PI) + (float)phase) +
+                            sinf(time_phase(time, 7.0f, TWO_PI) + 1.7f * (float)phase) >
+                        0.7f;
     const uint32_t face = bright ? 0xFFF0A0 : 0xFFC21F;
     if (r > 3) {
         const int strength = bright ? 20 : 12;
@@ -76,7 +78,7 @@ void draw_jack_o_lantern(World* world, int x, int b, int r, int phase) {
 void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
     const int z = size ? 1 : 0;
     const int R = z + 5, n = 3 * z + 11, h = R / 2;
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     // The body's two colours lit, and its rows cut to the buffer's rows and
     // columns under the plot rule.
     const uint32_t lit_white = lighten(GHOST_WHITE, 0.5f), lit_shade = lighten(GHOST_SHADE, 0.5f);
@@ -98,12 +100,13 @@ void draw_ghost(World* world, int x, int y, int phase, int alpha, int size) {
             *p = alpha >= 255 ? c : blend_rgb(*p, c, alpha);
         }
     }
+    const float hem = time_phase(time, 4.0f, TWO_PI);
     for (int k = -R; k <= R; ++k) {
-        const int l = floor_to_int(sinf((float)k * 1.15f + t * 4.0f + (float)phase) * 1.5f + 1.5f);
+        const int l = floor_to_int(sinf((float)k * 1.15f + hem + (float)phase) * 1.5f + 1.5f);
         const uint32_t c = k > h ? GHOST_SHADE : GHOST_WHITE;
         for (int r = y; r <= y + l + 1; ++r) blend_or_write(world, x + k, r, c, alpha);
     }
-    const int a = floor_to_int(sinf(3.4f * t + (float)phase) * 1.2f + 0.5f);
+    const int a = floor_to_int(sinf(time_phase(time, 3.4f, TWO_PI) + (float)phase) * 1.2f + 0.5f);
     const int mid = y - n / 2;
     // Each arm pixel is painted twice, so a see-through arm is blended twice.
     for (int pass = 0; pass < 2; ++pass) {
@@ -138,7 +141,7 @@ void draw_spooky_tree(World* world, int x, int g, uint32_t seed) {
         fill_ellipse(world, x + 12, g - 35, 3.5f, 4.5f, 0x7A5A3A);
         fill_span(world, x + 9, x + 10, g - 40, g - 39, 0x7A5A3A);
         fill_span(world, x + 14, x + 15, g - 40, g - 39, 0x7A5A3A);
-        const float v = fmodf(holiday_time(world) * 0.4f + (float)(seed & 7u), 3.0f);
+        const float v = fmodf(time_phase(holiday_time(world), 0.4f, 3.0) + (float)(seed & 7u), 3.0f);
         if (v < 0.15f) {
             fill_span(world, x + 10, x + 11, g - 37, g - 37, 0x101010);
             fill_span(world, x + 13, x + 14, g - 37, g - 37, 0x101010);

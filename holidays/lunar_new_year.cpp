@@ -34,13 +34,13 @@ void draw_red_lantern(World* world, int x, int top, float sway) {
     blend_pixel(world, xs, top + 6, 0xFFE9A0, 60);
 }
 
-static void draw_lantern_post(World* world, const PropSite* site, float t) {
+static void draw_lantern_post(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     fill_span(world, x, x + 1, g - 36, g - 1, DARK_WOOD_RGB);
     fill_span(world, x - 12, x + 13, g - 36, g - 35, DARK_WOOD_RGB);
     fill_span(world, x - 12, x - 11, g - 38, g - 36, GOLD_RGB);
     fill_span(world, x + 12, x + 13, g - 38, g - 36, GOLD_RGB);
-    const float a = 1.3f * t + (float)site->phase;
+    const float a = time_phase(time, 1.3f, TWO_PI) + (float)site->phase;
     draw_red_lantern(world, x - 10, g - 36, 1.4f * sinf(a));
     draw_red_lantern(world, x + 12, g - 36, 1.4f * sinf(a + 1.0f));
 }

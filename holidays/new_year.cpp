@@ -18,10 +18,11 @@ static const uint32_t GOLD_RGB = 0xFFD23F;
 static const uint32_t PINK_RGB = 0xFF4D7A;
 static const uint32_t NAVY_RGB = 0x141E4D;
 
-static void draw_balloon_bunch(World* world, int x, int g, float t) {
+static void draw_balloon_bunch(World* world, int x, int g, double time) {
     fill_span(world, x, x, g - 6, g - 1, 0x8A5A2B);
+    const float sway_phase = time_phase(time, 1.0f, TWO_PI), glint = time_phase(time, 3.0f, TWO_PI);
     for (int Y = 0; Y < 4; ++Y) {
-        const int sway = (int)floorf(sinf(t + (float)Y) * 1.5f);
+        const int sway = (int)floorf(sinf(sway_phase + (float)Y) * 1.5f);
         const int cy = g - 26 - 6 * (Y & 1);
         const int cx = x - 10 + 5 * Y + sway;
         const uint32_t c = new_year_balloon_colours[Y];
@@ -29,18 +30,18 @@ static void draw_balloon_bunch(World* world, int x, int g, float t) {
         fill_ellipse(world, cx, cy, 4.0f, 5.0f, c);
         plot_pixel(world, cx - 1, cy - 2, 0xFFFFFF);
         plot_pixel(world, cx + 2, cy + 1, scale_rgb(c, 0.75f));
-        if (sinf(3.0f * t + 1.6f * (float)Y) > 0.8f) plot_pixel(world, cx + 2, cy - 3, 0xFFFFFF);
+        if (sinf(glint + 1.6f * (float)Y) > 0.8f) plot_pixel(world, cx + 2, cy - 3, 0xFFFFFF);
     }
 }
 
-static void draw_champagne(World* world, const PropSite* site, float t) {
+static void draw_champagne(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     fill_span(world, x - 2, x + 2, g - 14, g - 1, 0x1E6A3A);
     fill_span(world, x - 2, x - 2, g - 14, g - 1, 0x3AA85A);
     fill_span(world, x - 1, x + 1, g - 18, g - 15, 0x1E6A3A);
     fill_span(world, x - 1, x + 1, g - 19, g - 19, GOLD_RGB);
     fill_span(world, x - 2, x + 2, g - 8, g - 5, 0xFFF3C2);
-    const float p = fmodf(0.8f * t + (float)(site->column_seed & 7u), 2.0f);
+    const float p = fmodf(time_phase(time, 0.8f, 2.0) + (float)(site->column_seed & 7u), 2.0f);
     if (p < 0.7f) {
         plot_pixel(world, x, g - 21 - (int)(22.0f * p), GOLD_RGB);
         const int ys = g - 22 - (int)(12.0f * p);
@@ -58,7 +59,7 @@ static void draw_champagne(World* world, const PropSite* site, float t) {
     }
 }
 
-static void draw_streamer_pole(World* world, int x, int g, float t) {
+static void draw_streamer_pole(World* world, int x, int g, double time) {
     static const struct {
         int base;
         float phi;
@@ -68,9 +69,7 @@ static void draw_streamer_pole(World* world, int x, int g, float t) {
     fill_span(world, x - 1, x + 1, g - 33, g - 33, GOLD_RGB);
     fill_span(world, x - 1, x + 1, g - 29, g - 29, GOLD_RGB);
     fill_span(world, x - 2, x + 2, g - 32, g - 30, GOLD_RGB);
-    // A clock so late that 2.5 t overflows has no sine: the streamers are left out.
-    const float wave = 2.5f * t;
-    if (!std::isfinite(wave)) return;
+    const float wave = time_phase(time, 2.5f, TWO_PI);
     // A swing stays within 5.75 columns, so a streamer wholly beside the
     // buffer, or a pixel on a row off it, needs no sine.
     for (const auto& s : streamers) {
@@ -115,7 +114,7 @@ static void draw_year_sign(World* world, int x, int g) {
     fill_span(world, x + 27, x + 28, g - 36, g - 22, GOLD_RGB);
     fill_span(world, x - 27, x + 26, g - 36, g - 22, NAVY_RGB);
     draw_digit_text(world, x - 23, g - 34, text, 2, GOLD_RGB);
-    const int64_t step = truncate_wide(3.0 * holiday_time_wide(world));
+    const int64_t step = truncate_wide(3.0 * holiday_time(world));
     for (int i = 0; i < 15; ++i) plot_pixel(world, x - 29 + 4 * i, g - 38, ((step + i) & 1) ? 0xFFFFFF : PINK_RGB);
 }
 
@@ -152,13 +151,13 @@ static void draw_street_clock(World* world, int x, int g) {
 }
 
 void draw_new_year_prop(World* world, const PropSite* site) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const float pick = site->pick;
     const int x = site->screen_x, g = site->ground_y;
     const bool eve = world->holiday_mode == HOLIDAY_NEW_YEARS_EVE;
-    if (pick < 0.26f) draw_balloon_bunch(world, x, g, t);
-    else if (pick < 0.44f) draw_champagne(world, site, t);
-    else if (pick < 0.64f) draw_streamer_pole(world, x, g, t);
+    if (pick < 0.26f) draw_balloon_bunch(world, x, g, time);
+    else if (pick < 0.44f) draw_champagne(world, site, time);
+    else if (pick < 0.64f) draw_streamer_pole(world, x, g, time);
     else if (pick < 0.78f) draw_party_poppers(world, x, g);
     else if (eve && pick >= 0.90f) draw_street_clock(world, x, g);
     else draw_year_sign(world, x, g);

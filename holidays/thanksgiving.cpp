@@ -22,7 +22,7 @@ void draw_pumpkin(World* world, int x, int b, int r) {
     fill_span(world, x - 1, x, b - 2 * r - 1, b - 2 * r, 0x3F7A2A);
 }
 
-static void draw_turkey(World* world, const PropSite* site, float t) {
+static void draw_turkey(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y, f = site->facing;
     for (int y = 0; y < 5; ++y) {
         const float a = -2.55f - 0.45f * (float)y;
@@ -49,7 +49,7 @@ static void draw_turkey(World* world, const PropSite* site, float t) {
         fill_span(world, x - 3, x, g - 1, g - 1, leg);
     }
 
-    const bool pecking = ((truncate_wide(2.5f * t) + site->phase) & 3) == 0;
+    const bool pecking = ((truncate_wide(time_phase(time, 2.5f, 4.0)) + site->phase) & 3) == 0;
     const int drop = pecking ? 6 : 0;
     const uint32_t skin = 0xC0805A;
     // Columns a..b of the right-facing turkey, mirrored when it faces left.
@@ -106,7 +106,7 @@ static void draw_hay_bale(World* world, const PropSite* site) {
     }
 }
 
-static void draw_feast_table(World* world, const PropSite* site, float t) {
+static void draw_feast_table(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     fill_span(world, x - 14, x + 14, g - 11, g - 10, 0xF4F0E0);
     fill_span(world, x - 14, x + 14, g - 9, g - 9, 0xD8D0B8);
@@ -119,7 +119,7 @@ static void draw_feast_table(World* world, const PropSite* site, float t) {
     fill_ellipse(world, x + 8, g - 13, 4.0f, 2.0f, 0xD88A2A);
     plot_pixel(world, x + 7, g - 14, 0xFFF0C0);
     fill_span(world, x - 13, x - 13, g - 14, g - 12, 0xFFFFFF);
-    plot_pixel(world, x - 13, g - 15, (truncate_wide(6.0f * t) & 1) ? 0xFFD23F : 0xFF8A2A);
+    plot_pixel(world, x - 13, g - 15, (truncate_wide(time_phase(time, 6.0f, 2.0)) & 1) ? 0xFFD23F : 0xFF8A2A);
 }
 
 static void draw_scarecrow(World* world, const PropSite* site) {
@@ -141,12 +141,12 @@ static void draw_scarecrow(World* world, const PropSite* site) {
 }
 
 void draw_thanksgiving_prop(World* world, const PropSite* site) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const float pick = site->pick;
-    if (pick < 0.24f) draw_turkey(world, site, t);
+    if (pick < 0.24f) draw_turkey(world, site, time);
     else if (pick < 0.46f) draw_pumpkin_patch(world, site);
     else if (pick < 0.64f) draw_corn_stalks(world, site);
     else if (pick < 0.76f) draw_hay_bale(world, site);
-    else if (pick < 0.90f) draw_feast_table(world, site, t);
+    else if (pick < 0.90f) draw_feast_table(world, site, time);
     else draw_scarecrow(world, site);
 }

@@ -27,8 +27,8 @@ void draw_pixel_heart(World* world, int x, int y, uint32_t rgb, int big) {
 }
 
 // A string of lights over the top edge, knotted and bowed at both ends.
-static void draw_christmas_trim(World* world, int x, int y, int w, int right, float t) {
-    const int64_t step = truncate_wide(2.0f * t);
+static void draw_christmas_trim(World* world, int x, int y, int w, int right, double time) {
+    const int64_t step = truncate_wide(time_phase(time, 2.0f, 5.0));  // five colours in turn
     for (int off = 0; off - 4 < w; off += 5) {
         plot_pixel(world, x + off - 2, y - 3, firework_colours[non_negative_mod(step + (off - 2) / 5, 5)]);
         plot_pixel(world, x + off, y - 4, 0x1E8A3A);
@@ -39,11 +39,11 @@ static void draw_christmas_trim(World* world, int x, int y, int w, int right, fl
     plot_pixel(world, right + 1, y - 4, 0xE8302A);
 }
 
-static void draw_halloween_trim(World* world, int x, int w, int bottom, float t) {
+static void draw_halloween_trim(World* world, int x, int w, int bottom, double time) {
     draw_jack_o_lantern(world, x - 6, bottom + 3, 3, x & 7);
     draw_jack_o_lantern(world, (int)((int64_t)x + w + 6), bottom + 3, 3, 3);
     // The spider's bob includes the panel's column, so it also moves as the panel drifts.
-    const int n = floor_to_int(2.0f * sinf(1.4f * t + (float)x) + 2.0f);
+    const int n = floor_to_int(2.0f * sinf(time_phase(time, 1.4f, TWO_PI) + (float)x) + 2.0f);
     const int mid = (int)((int64_t)x + w / 2);
     fill_span(world, mid, mid, bottom + 1, bottom + n + 5, 0xB8B0C8);
     fill_span(world, mid - 1, mid + 1, bottom + n + 6, bottom + n + 7, 0x16101E);
@@ -61,12 +61,12 @@ void draw_holiday_trim(World* world, int x, int y, int width, int height) {
     // the bound keeps right and bottom within int.
     if (width < -(1 << 16) || height < -(1 << 16) || width > 1 << 16 || height > 1 << 16) return;
     if (x < -(1 << 20) || x > (1 << 20) || y < -(1 << 20) || y > (1 << 20)) return;
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     const int right = x + width, bottom = y + height;
     switch (holiday) {
         case HOLIDAY_CHRISTMAS_EVE:
         case HOLIDAY_CHRISTMAS:
-            draw_christmas_trim(world, x, y, width, right, t);
+            draw_christmas_trim(world, x, y, width, right, time);
             break;
         case HOLIDAY_VALENTINES_DAY:
             draw_pixel_heart(world, x - 5, y - 5, 0xFF3B6B, 1);
@@ -88,14 +88,16 @@ void draw_holiday_trim(World* world, int x, int y, int width, int height) {
             }
             break;
         case HOLIDAY_HALLOWEEN:
-            draw_halloween_trim(world, x, width, bottom, t);
+            draw_halloween_trim(world, x, width, bottom, time);
             break;
-        default:  // New Year's Day and New Year's Eve
+        default: {  // New Year's Day and New Year's Eve
+            const float sparkle = time_phase(time, 4.0f, TWO_PI);
             for (int off = 0; off < width; off += 6) {
-                if (!(sinf((float)off + 4.0f * t) > 0.2f)) continue;
+                if (!(sinf((float)off + sparkle) > 0.2f)) continue;
                 plot_pixel(world, x + off, y - 3, 0xFFD23F);
                 plot_pixel(world, x + off + 3, y - 5, 0xFFFFFF);
             }
             break;
+        }
     }
 }

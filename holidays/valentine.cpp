@@ -49,21 +49,23 @@ static void draw_flowering_bush(World* world, const PropSite* site) {
     }
 }
 
-static void draw_heart_post(World* world, const PropSite* site, float t) {
+static void draw_heart_post(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     fill_span(world, x - 1, x + 1, g - 12, g - 1, 0x6B3E1F);
     fill_span(world, x - 1, x - 1, g - 12, g - 1, 0x8A5A2B);
     const uint32_t rgb = hash_unit_salted(site->column_hash, 0x9EBE397Eu) < 0.5f ? 0xFF4D7A : 0xE8203F;
     draw_scaled_heart(world, x, g - 24, 9.0f, rgb);
-    if (sinf(2.5f * t + (float)(site->column_seed & 15u)) > 0.8f) plot_pixel(world, x - 4, g - 28, 0xFFFFFF);
+    if (sinf(time_phase(time, 2.5f, TWO_PI) + (float)(site->column_seed & 15u)) > 0.8f)
+        plot_pixel(world, x - 4, g - 28, 0xFFFFFF);
 }
 
-static void draw_heart_balloons(World* world, const PropSite* site, float t) {
+static void draw_heart_balloons(World* world, const PropSite* site, double time) {
     const int x = site->screen_x, g = site->ground_y;
     fill_span(world, x, x, g - 8, g - 1, 0x8A5A2B);
+    const float sway_phase = time_phase(time, 0.9f, TWO_PI), bob_phase = time_phase(time, 1.2f, TWO_PI);
     for (int j = 0; j < 2; ++j) {
-        const int sway = (int)floorf(1.5f * sinf(0.9f * t + 2.0f * (float)j));
-        const int bob = (int)floorf(1.2f * sinf(1.2f * t + (float)j));
+        const int sway = (int)floorf(1.5f * sinf(sway_phase + 2.0f * (float)j));
+        const int bob = (int)floorf(1.2f * sinf(bob_phase + (float)j));
         const int cx = (j == 0 ? x - 7 : x + 7) + sway;
         const int cy = g - 26 + bob - 5 * j;
         draw_line(world, x, g - 8, cx, cy + 6, 0x7A5A6A, 160);
@@ -80,9 +82,9 @@ static void draw_gift_with_rose(World* world, const PropSite* site) {
 }
 
 void draw_valentine_prop(World* world, const PropSite* site) {
-    const float t = holiday_time(world);
+    const double time = holiday_time(world);
     if (site->pick < 0.30f) draw_flowering_bush(world, site);
-    else if (site->pick < 0.54f) draw_heart_post(world, site, t);
-    else if (site->pick < 0.76f) draw_heart_balloons(world, site, t);
+    else if (site->pick < 0.54f) draw_heart_post(world, site, time);
+    else if (site->pick < 0.76f) draw_heart_balloons(world, site, time);
     else draw_gift_with_rose(world, site);
 }

@@ -21,11 +21,11 @@ void draw_flag_on_pole(World* world, int x, int g, int phase, int ph, int w) {
     fill_span(world, x - 1, x + 1, top - 1, top - 1, 0xFFD23F);
     plot_pixel(world, x, top, 0xFFD23F);
 
-    const float t = holiday_time(world);
+    const float flutter = time_phase(holiday_time(world), 4.5f, TWO_PI);
     const int canton = (2 * w) / 5;
     for (int j = 0; j < w; ++j) {
         // The wave grows from nothing at the pole to about a row at the free end.
-        const float wave = 1.3f * sinf(0.45f * (float)j - 4.5f * t + (float)phase) * ((float)j / (float)w);
+        const float wave = 1.3f * sinf(0.45f * (float)j - flutter + (float)phase) * ((float)j / (float)w);
         const int r = (int)floorf(wave + 0.5f);
         const int column = x + j + 2;
         const bool in_canton = j < canton;

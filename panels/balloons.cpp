@@ -6,6 +6,7 @@
 
 #include "art/balloon_art.h"
 #include "holidays/holidays.h"
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/colour.h"
@@ -331,7 +332,7 @@ void choose_balloon_colour_indices(uint32_t h, unsigned* left, unsigned* right) 
 }
 
 // Body and trim of one balloon; side is 0 for the left and 1 for the right.
-static BalloonColourPair balloon_colours(const World* world, unsigned shape, int side, unsigned c, float t) {
+static BalloonColourPair balloon_colours(const World* world, unsigned shape, int side, unsigned c, double time) {
     const int32_t holiday = world->holiday_mode;
     c %= BALLOON_COLOUR_PAIR_COUNT;
     switch (shape) {
@@ -346,7 +347,7 @@ static BalloonColourPair balloon_colours(const World* world, unsigned shape, int
     case BALLOON_SHAPE_BEAR: return {0xB07A3A, 0xF0D8B0};
     case BALLOON_SHAPE_CROWNED_FACE: {
         // The two faces run through every hue half a cycle apart.
-        const float x = 0.06f * t + 0.045f + 0.5f * (float)side;
+        const float x = time_phase(time, 0.06f, 1.0) + 0.045f + 0.5f * (float)side;
         return {hsv_colour(x - floorf(x), 0.7f, 0.98f), 0xFFD23F};
     }
     case BALLOON_SHAPE_CAT: return {0xFF8A2A, 0xFFFFFF};
@@ -375,6 +376,11 @@ struct BalloonPaint {
     int64_t shine_shift;  // 400 - trunc(10 t)
     uint32_t twinkle_key; // the mirror ball's twinkle, new five times a second
 };
+
+// The shapes that move with time, the flower turning (6 x 0.35 t) and the
+// ghost's hem waving (|sin 2.4 t|), both come round every 20 pi / 3 s, so
+// they are given the time within that cycle.
+static const double SHAPE_TIME_CYCLE = 10.0 * TWO_PI / 3.0;
 
 static bool near(float x, float centre, float reach) { return fabsf(x - centre) < reach; }
 static bool near_either(float x, float centre, float reach) {
@@ -582,11 +588,11 @@ static uint32_t lightened_once(ColourMemo* m, uint32_t q, float f) {
 static float body_row_v(int r, float half_h) { return ((float)r + 0.5f) / half_h - 1.0f; }
 
 // One balloon body above the knot at column xk, world row yk.
-static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int scale, int xk, int yk, float t) {
+static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int scale, int xk, int yk, double time) {
     int R = scale + 11;
     if (p->shape == BALLOON_SHAPE_HEART) {
         // The heart beats twice a period: a long beat, then a short one.
-        const float beat = fmodf(1.15f * t + 0.3f * (float)side, 1.0f);
+        const float beat = fmodf(time_phase(time, 1.15f, 1.0) + 0.3f * (float)side, 1.0f);
         if (beat < 0.1f || (beat > 0.2f && beat < 0.28f)) R += 1;
     }
     int a = 0, hb = 0;
@@ -607,6 +613,7 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
 
     const float inv_a = 1.0f / ((float)a + 0.5f);
     const float half_h = (float)hb / 2.0f;
+    const float shape_time = time_phase(time, 1.0f, SHAPE_TIME_CYCLE);
     const bool gloss = has_gloss(p->shape);
     ColourMemo shaded = {p->body, scale_rgb(p->body, 0.82f)};
     ColourMemo lit = {p->body, lighten(p->body, 0.22f)};
@@ -617,10 +624,10 @@ static void draw_balloon_body(World* world, const BalloonPaint* p, int side, int
     uint8_t* above = rows[0];
     uint8_t* here = rows[1];
     uint8_t* below = rows[2];
-    balloon_inside_row(p->shape, body_row_v(r_lo - 1, half_h), inv_a, t, lo, hi, above);
-    balloon_inside_row(p->shape, body_row_v(r_lo, half_h), inv_a, t, lo, hi, here);
+    balloon_inside_row(p->shape, body_row_v(r_lo - 1, half_h), inv_a, shape_time, lo, hi, above);
+    balloon_inside_row(p->shape, body_row_v(r_lo, half_h), inv_a, shape_time, lo, hi, here);
     for (int r = r_lo; r <= r_hi; ++r) {
-        balloon_inside_row(p->shape, body_row_v(r + 1, half_h), inv_a, t, lo, hi, below);
+        balloon_inside_row(p->shape, body_row_v(r + 1, half_h), inv_a, shape_time, lo, hi, below);
         const float v = body_row_v(r, half_h);
         // The row is on the buffer and every painted column too.
         uint32_t* line = world->pixels + (size_t)(top + r) * (size_t)world->width;
@@ -681,11 +688,11 @@ static int rounded_wave(float amplitude, float x) {
 }
 
 void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale, int w, int h) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const uint32_t hash = slot->slot_hash;
     // Each slot bobs with its own phase, reduced before the time term is added.
     const float phase = choose_slot_phase(hash, 1.0f);
-    const int b = rounded_wave(2.0f, 0.8f * t + phase);
+    const int b = rounded_wave(2.0f, time_phase(time, 0.8f, TWO_PI) + phase);
     const int y0 = (int)(0.1f * (float)world->ground_row) + 3 * scale + 26 + b;
     const int pt = y0 + b / 2 + 12;
     const int cx = slot->screen_x;
@@ -696,10 +703,10 @@ void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale,
     choose_balloon_shapes(world, hash, &shapes[0], &shapes[1]);
     choose_balloon_colour_indices(hash, &colour_index[0], &colour_index[1]);
 
-    const float sway_phase = 0.9f * t + 0.37f * (float)(hash & 0xFFu);
+    const float sway_phase = time_phase(time, 0.9f, TWO_PI) + 0.37f * (float)(hash & 0xFFu);
     BalloonPaint paint;
-    paint.shine_shift = 400 - truncate_wide(10.0f * t);
-    paint.twinkle_key = lowbias32((uint32_t)truncate_wide(5.0f * t) + 0x7F4A7C15u);
+    paint.shine_shift = 400 - truncate_wide(time_phase(time, 10.0f, 30.0));  // the shine repeats every 30 steps
+    paint.twinkle_key = lowbias32((uint32_t)time_steps(time, 5.0f) + 0x7F4A7C15u);
     for (int k = 0; k < 2; ++k) {
         const int sway = rounded_wave(1.6f, 1.9f * (float)k + sway_phase);
         const int lift = (int)((hash >> (k == 0 ? 20 : 23)) & 3u);
@@ -712,7 +719,7 @@ void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale,
             draw_balloon_cluster(world, hash, k, scale, xk, yk);
             continue;
         }
-        const BalloonColourPair colours = balloon_colours(world, shape, k, colour_index[k], t);
+        const BalloonColourPair colours = balloon_colours(world, shape, k, colour_index[k], time);
         paint.shape = shape;
         paint.body = colours.body;
         paint.trim = colours.trim;
@@ -724,7 +731,7 @@ void draw_balloon_pair(World* world, const PanelSlot* slot, int kind, int scale,
         paint.pale50 = lighten(colours.body, 0.5f);
         paint.pale55 = lighten(colours.body, 0.55f);
         paint.olive = mix_rgb(colours.body, 0xB89A30, 0.5f);
-        draw_balloon_body(world, &paint, k, scale, xk, yk, t);
+        draw_balloon_body(world, &paint, k, scale, xk, yk, time);
         fill_span(world, xk - 1, xk + 1, yk, yk, scale_rgb(colours.body, 0.7f));
         plot_pixel(world, xk, yk + 1, scale_rgb(colours.body, 0.6f));
     }

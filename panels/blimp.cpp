@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/primitives.h"
@@ -33,15 +34,16 @@ static int ellipse_row_half_width(int dy, int half_height, int half_width) {
 }
 
 void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w, int h) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const int rx = (int)((float)w * 0.5f * 1.3f);
     const int ry = (int)((float)h * 0.5f * 1.55f);
     // Each slot drifts and bobs with its own phases, reduced before the time
     // term is added so the blimp keeps moving however long the world runs.
     const float bob_phase = choose_slot_phase(slot->slot_hash, 1.0f);
     const float drift_phase = choose_slot_phase(slot->slot_hash, 1.7f);
-    const int cx = slot->screen_x + (int)(12.0f * finite_sine(0.11f * t + drift_phase));
-    const int cy = (int)(2.5f * finite_sine(0.7f * t + bob_phase) + 0.22f * (float)world->ground_row + (float)ry + 8.0f);
+    const int cx = slot->screen_x + (int)(12.0f * finite_sine(time_phase(time, 0.11f, TWO_PI) + drift_phase));
+    const float bob = finite_sine(time_phase(time, 0.7f, TWO_PI) + bob_phase);
+    const int cy = (int)(2.5f * bob + 0.22f * (float)world->ground_row + (float)ry + 8.0f);
     const int L = cx - (rx + 10);
     const int q = (ry + 8) / 2;
 
@@ -80,7 +82,7 @@ void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w,
     fill_span(world, cx + 5, cx + 5, g - 1, g + 1, BLIMP_STRUT);
 
     // The blade shows seven pixels long and five in turn, 14 times a second.
-    const int p = (int)(truncate_wide(14.0f * t) & 1);
+    const int p = (int)(truncate_wide(time_phase(time, 14.0f, 2.0)) & 1);
     fill_span(world, L - 6, L - 6, cy - 3 + p, cy + 3 - p, PROPELLER);
 
     draw_info_panel(world, cx - w / 2, cy - h / 2, kind, scale);

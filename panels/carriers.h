@@ -66,7 +66,7 @@ void draw_bird_flock(World* world, const PanelSlot* slot, int kind, int scale, i
 void draw_rotor(World* world, int x, int y, int radius, int phase);
 // A red light at (left_x, y) and a green one at (right_x, y), blinking twice a
 // second, with a halo when glow (the darkness) is above 0.3.
-void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, float time);
+void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, double time);
 // The shapes of the balloons a balloon pair holds its panel with.
 enum BalloonShape : int32_t {
     BALLOON_SHAPE_STRIPED_ENVELOPE = 0,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/colour.h"
@@ -44,8 +45,8 @@ static void blend_halo(World* world, int x, int y, uint32_t rgb, int strength) {
             if (i * i + j * j <= 8) blend_pixel(world, x + i, y + j, rgb, strength);
 }
 
-void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, float time) {
-    const bool on = (truncate_wide(2.0f * time) & 1) != 0;
+void draw_nav_lights(World* world, int left_x, int right_x, int y, float glow, double time) {
+    const bool on = (truncate_wide(time_phase(time, 2.0f, 2.0)) & 1) != 0;
     plot_pixel(world, left_x, y, on ? NAV_RED_ON : NAV_RED_OFF);
     plot_pixel(world, right_x, y, on ? NAV_GREEN_ON : NAV_GREEN_OFF);
     if (!on || !(glow > 0.3f)) return;
@@ -66,12 +67,12 @@ struct DroneFrame {
     int top;      // panel's top row y0
     int rotor_phase;
     float glow;
-    float t;
+    double time;  // the world's running time, s
 };
 
 static void draw_quad_drone(World* world, const DroneFrame* d, uint32_t body) {
     const int L = d->left, R = d->right, W = d->width, xc = d->centre;
-    const int wobble = (int)floorf(sinf(0.9f * d->t + 1.0f) + 0.5f);
+    const int wobble = (int)floorf(sinf(time_phase(d->time, 0.9f, TWO_PI) + 1.0f) + 0.5f);
     const int by = d->top + wobble - 24;
     fill_span(world, L - 5, L + W + 4, by + 2, by + 3, FRAME_BAR);
     fill_span(world, L - 5, L + W + 4, by + 2, by + 2, FRAME_BAR_TOP);
@@ -83,7 +84,7 @@ static void draw_quad_drone(World* world, const DroneFrame* d, uint32_t body) {
     fill_span(world, xc - 7, xc + 7, by + 2, by + 2, LIGHT_STRIP);
     fill_span(world, xc - 2, xc + 2, by + 6, by + 8, CAMERA);
     plot_pixel(world, xc, by + 7, CAMERA_LENS);
-    draw_nav_lights(world, L - 5, R + 5, by + 2, d->glow, d->t);
+    draw_nav_lights(world, L - 5, R + 5, by + 2, d->glow, d->time);
     const int bottom = d->top - 1;
     draw_line(world, L - 3, by + 4, L + 1, bottom, DARK_METAL, TETHER_MAX_POINTS);
     draw_line(world, R + 3, by + 4, R - 1, bottom, DARK_METAL, TETHER_MAX_POINTS);
@@ -93,7 +94,8 @@ static void draw_quad_drone(World* world, const DroneFrame* d, uint32_t body) {
 
 static void draw_twin_drone(World* world, const DroneFrame* d, int k, uint32_t body, float phase) {
     const int x = k == 0 ? d->left + 4 : d->right - 4;
-    const int y = d->top - 22 + (int)floorf(2.0f * sinf(1.3f * d->t + 2.1f * (float)k + phase) + 0.5f);
+    const int y =
+        d->top - 22 + (int)floorf(2.0f * sinf(time_phase(d->time, 1.3f, TWO_PI) + 2.1f * (float)k + phase) + 0.5f);
     fill_span(world, x - 6, x + 5, y, y + 4, body);
     fill_span(world, x - 6, x + 5, y, y, lighten(body, 0.35f));
     fill_span(world, x - 6, x + 5, y + 4, y + 4, scale_rgb(body, 0.6f));
@@ -106,7 +108,7 @@ static void draw_twin_drone(World* world, const DroneFrame* d, int k, uint32_t b
     draw_rotor(world, x + 11, y - 2, 5, d->rotor_phase + k + 2);
     fill_span(world, x - 7, x - 7, y + 5, y + 8, DARK_METAL);
     fill_span(world, x + 6, x + 6, y + 5, y + 8, DARK_METAL);
-    draw_nav_lights(world, x - 12, x + 12, y + 3, d->glow, d->t);
+    draw_nav_lights(world, x - 12, x + 12, y + 3, d->glow, d->time);
     const int corner = k == 0 ? d->left + 1 : d->right - 1;
     draw_line(world, x - 2, y + 9, corner, d->top - 1, DARK_METAL, TETHER_MAX_POINTS);
     draw_line(world, x + 2, y + 9, corner, d->top - 1, DARK_METAL, TETHER_MAX_POINTS);
@@ -114,11 +116,11 @@ static void draw_twin_drone(World* world, const DroneFrame* d, int k, uint32_t b
 
 void draw_drone(World* world, const PanelSlot* slot, int kind, int scale, int w, int h) {
     const uint32_t hash = slot->slot_hash;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float bob_phase = choose_slot_phase(hash, 1.0f);
     const float drift_phase = choose_slot_phase(hash, 2.3f);
-    const int bob = (int)floorf(2.0f * sinf(1.1f * t + bob_phase) + 0.5f);
-    const int drift = (int)(9.0f * sinf(0.13f * t + drift_phase));
+    const int bob = (int)floorf(2.0f * sinf(time_phase(time, 1.1f, TWO_PI) + bob_phase) + 0.5f);
+    const int drift = (int)(9.0f * sinf(time_phase(time, 0.13f, TWO_PI) + drift_phase));
 
     DroneFrame d;
     d.top = (int)(0.34f * (float)world->ground_row) + bob;
@@ -126,10 +128,10 @@ void draw_drone(World* world, const PanelSlot* slot, int kind, int scale, int w,
     d.left = d.centre - w / 2;
     d.right = d.centre + w / 2;
     d.width = w;
-    d.rotor_phase = (int)(truncate_wide(20.0f * t) & 3);
+    d.rotor_phase = (int)(truncate_wide(time_phase(time, 20.0f, 4.0)) & 3);
     const float darkness = scene_darkness(world);
     d.glow = darkness > world->altitude_factor ? darkness : world->altitude_factor;
-    d.t = t;
+    d.time = time;
 
     if (hash & 8u) {
         draw_quad_drone(world, &d, drone_body_colours[(hash >> 6) % 6u]);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "art/carrier_art.h"
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/colour.h"
@@ -80,7 +81,7 @@ static void choose_chamber_colours(uint32_t soil_dark, uint32_t* fill, uint32_t*
 }
 
 static void draw_crystal_furnishing(World* world, uint32_t h, int cx, int cy, int a, int b, int px, int py, int w,
-                                    int ht, float t, float phase) {
+                                    int ht, float glint, float phase) {
     const uint32_t k = chamber_crystal_colours[(h >> 3) % 3u];
     // A faint checkered ring over the rim and the soil around it.
     const float gx = (float)(a + 23), gy = (float)(b + 20);
@@ -101,13 +102,14 @@ static void draw_crystal_furnishing(World* world, uint32_t h, int cx, int cy, in
             plot_pixel(world, x0 + 1, yb - height - 1, lighten(k, 0.6f));
             fill_span(world, x0, x0, yb - height, yb - 1, lighten(k, 0.45f));
         }
-    if (sinf(2.1f * t + phase) > 0.7f) plot_pixel(world, cx - a - 9, cy + b, 0xFFFFFF);
+    if (sinf(glint + phase) > 0.7f) plot_pixel(world, cx - a - 9, cy + b, 0xFFFFFF);
     fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x2A3A66);
     fill_span(world, px - 2, px + w + 1, py - 2, py - 2, lighten(k, 0.3f));
 }
 
-static void draw_lantern(World* world, int x, int cy, int offset, float t) {
-    const int strength = (truncate_wide(9.0f * t + (float)offset) & 1) ? 32 : 26;
+// `flicker` counts the lantern's changes, nine a second.
+static void draw_lantern(World* world, int x, int cy, int offset, float flicker) {
+    const int strength = (truncate_wide(flicker + (float)offset) & 1) ? 32 : 26;
     for (int dy = -9; dy <= 9; ++dy)
         for (int dx = -9; dx <= 9; ++dx)
             if (dx * dx + dy * dy <= 80 && ((dx + dy) & 1) == 0)
@@ -118,7 +120,7 @@ static void draw_lantern(World* world, int x, int cy, int offset, float t) {
     fill_span(world, x, x, cy - 1, cy, 0xFFF59A);
 }
 
-static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, int ht, float t) {
+static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, int ht, float flicker) {
     fill_span(world, px - 6, px + w + 5, py - 7, py - 5, 0x7A4A24);
     fill_span(world, px - 6, px + w + 5, py - 7, py - 7, 0xB27A43);
     fill_span(world, px - 6, px - 4, py - 7, py + ht + 6, 0x6B3E1F);
@@ -128,15 +130,16 @@ static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, 
     fill_span(world, px + 4, px + 4, py - 4, py - 2, 0x8FA3C0);
     fill_span(world, px + w - 5, px + w - 5, py - 4, py - 2, 0x8FA3C0);
     // The two lanterns flicker in turn, nine times a second.
-    draw_lantern(world, px - 10, cy, 0, t);
-    draw_lantern(world, px + w + 9, cy, 3, t);
+    draw_lantern(world, px - 10, cy, 0, flicker);
+    draw_lantern(world, px + w + 9, cy, 3, flicker);
     fill_span(world, px - 2, px + w + 1, py - 2, py + ht + 1, 0x4F2F18);
 }
 
 void draw_chamber_panels(World* world) {
     if (world->activity != ACTIVITY_DRILL) return;
     const CellRange range = choose_cell_range(world);
-    const float t = (float)world->total_time;
+    const float glint = time_phase(world->total_time, 2.1f, TWO_PI);
+    const float flicker = time_phase(world->total_time, 9.0f, 2.0);
     const uint32_t key = hash_key(world->seed, CHAMBER_HASH_SALT);
     uint32_t fill = 0, rim = 0;
     choose_chamber_colours(world->palette.soil_dark, &fill, &rim);
@@ -157,9 +160,9 @@ void draw_chamber_panels(World* world) {
         fill_ellipse(world, cx, cy, (float)(a + 18), (float)(b + 15), rim);
         fill_ellipse(world, cx, cy, (float)(a + 17), (float)(b + 14), fill);
         if ((h & 1u) == 0)
-            draw_crystal_furnishing(world, h, cx, cy, a, b, px, py, w, ht, t, choose_slot_phase(h, 1.0f));
+            draw_crystal_furnishing(world, h, cx, cy, a, b, px, py, w, ht, glint, choose_slot_phase(h, 1.0f));
         else
-            draw_timber_furnishing(world, cy, px, py, w, ht, t);
+            draw_timber_furnishing(world, cy, px, py, w, ht, flicker);
         draw_measured_info_panel(world, px, py, kind, range.scale, w, ht);
     }
 }
@@ -171,7 +174,7 @@ void draw_chamber_panels(World* world) {
 static const int SEA_PLANT_OFFSET = 7;
 static const int SEA_PLANT_HEAD_RADIUS = 6;
 
-static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, int w, int bed, float t) {
+static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, int w, int bed, double time) {
     // Pale speckles along the board's top edge.
     const uint32_t speckle_key = h * HASH_KEY_MULTIPLIER;
     for (int k = 0; k < 5; ++k) {
@@ -181,16 +184,17 @@ static void draw_lake_floor_dressing(World* world, uint32_t h, int px, int py, i
         plot_pixel(world, x, y, 0xD8E0C8);
     }
     // Three weed strands waving over the board's ends and middle.
+    const float wave = time_phase(time, 1.3f, TWO_PI);
     for (int i = 0; i < 3; ++i) {
         const int root = px + (i * (w - 2)) / 2;
         for (int j = 0; j < 9; ++j) {
-            const int sway = (int)floorf(1.2f * sinf(1.3f * t + 0.4f * (float)j + (float)i) + 0.5f);
+            const int sway = (int)floorf(1.2f * sinf(wave + 0.4f * (float)j + (float)i) + 0.5f);
             plot_pixel(world, root + sway, py - 3 - j, 0x2FA85A);
         }
     }
     // A glowing sea plant to the right of the board.
     const int xc = px + w + SEA_PLANT_OFFSET;
-    const int yc = bed - 13 + (int)floorf(1.5f * sinf(1.1f * t + choose_slot_phase(h, 1.0f)));
+    const int yc = bed - 13 + (int)floorf(1.5f * sinf(time_phase(time, 1.1f, TWO_PI) + choose_slot_phase(h, 1.0f)));
     const int r = SEA_PLANT_HEAD_RADIUS;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
@@ -222,7 +226,6 @@ static bool is_underwater_board_in_water(TerrainWalk* walk, int64_t left, int w,
 void draw_underwater_panels(World* world) {
     if (!world->lake_active) return;
     const CellRange range = choose_cell_range(world);
-    const float t = (float)world->total_time;
     const uint32_t key = hash_key(world->lake_seed, UNDERWATER_HASH_SALT);
     TerrainWalk walk = start_terrain_walk(world);
     for (int64_t index = range.first; index <= range.last; ++index) {
@@ -255,6 +258,6 @@ void draw_underwater_panels(World* world) {
         fill_span(world, px - 2, px + w + 1, py - 2, py - 2, 0x86A06A);
         fill_span(world, px - 2, px + w + 1, py + ht + 1, py + ht + 1, 0x34402A);
         draw_measured_info_panel(world, px, py, kind, range.scale, w, ht);
-        draw_lake_floor_dressing(world, h, px, py, w, bed, t);
+        draw_lake_floor_dressing(world, h, px, py, w, bed, world->total_time);
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/primitives.h"
@@ -37,7 +38,7 @@ void draw_satellites(World* world) {
     if (world->view_offset_y < 21) return;
     const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
-    const float t = (float)world->total_time;
+    const float bob = time_phase(world->total_time, 0.6f, TWO_PI);
     const int64_t first = floor_div64(camera_column - SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
     const int64_t last = floor_div64(camera_column + world->width + SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
     const uint32_t slot_key = hash_key(world->seed, SATELLITE_HASH_SALT);
@@ -57,7 +58,7 @@ void draw_satellites(World* world) {
         const float v = hash_unit_salted(q, 0x9EBE397Eu);
         const int base =
             (int)((float)world->ground_row - (float)world->height * (0.45f * (v - 0.5f) + 1.45f));
-        const int sy = base + (int)floorf(2.0f * sinf(0.6f * t + choose_slot_phase(hs, 1.0f)));
+        const int sy = base + (int)floorf(2.0f * sinf(bob + choose_slot_phase(hs, 1.0f)));
         const int cx = narrow_column(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
 
         const int pw = 4 * scale + 22;

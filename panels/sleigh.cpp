@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "render/line.h"
@@ -38,8 +39,8 @@ static const int REINDEER_COUNT = 4;
 static const int SPARKLE_COUNT = 12;
 
 // The sleigh, its presents and the driver, placed from the reference column r
-// (by the panel's right edge) and row ys; t drives the arm on the reins.
-static void draw_sleigh_body(World* world, int r, int ys, float t) {
+// (by the panel's right edge) and row ys; the running time drives the arm on the reins.
+static void draw_sleigh_body(World* world, int r, int ys, double time) {
     fill_span(world, r - 26, r - 5, ys + 10, ys + 17, SLEIGH_BODY);
     fill_span(world, r - 26, r - 5, ys + 10, ys + 10, SLEIGH_BODY_TOP);
     fill_span(world, r - 6, r - 4, ys + 6, ys + 13, SLEIGH_BODY);  // curled front
@@ -67,21 +68,21 @@ static void draw_sleigh_body(World* world, int r, int ys, float t) {
     fill_span(world, r - 12, r - 12, ys - 1, ys - 1, DRIVER_EYES);
     fill_span(world, r - 9, r - 9, ys - 1, ys - 1, DRIVER_EYES);
     // The arm shakes the reins.
-    const int m = (int)floorf(1.2f * sinf(7.0f * t));
+    const int m = (int)floorf(1.2f * sinf(time_phase(time, 7.0f, TWO_PI)));
     fill_span(world, r - 9, r - 6, ys + 4 + m, ys + 5 + m, DRIVER_COAT);
 }
 
 // The leader's nose light: a soft red disc that pulses every quarter second.
-static void draw_nose_glow(World* world, int cx, int cy, float t) {
-    const int strength = ((int64_t)(4.0f * t) & 1) ? 40 : 22;
+static void draw_nose_glow(World* world, int cx, int cy, double time) {
+    const int strength = (truncate_wide(time_phase(time, 4.0f, 2.0)) & 1) ? 40 : 22;
     for (int dy = -5; dy <= 5; ++dy)
         for (int dx = -5; dx <= 5; ++dx)
             if (dx * dx + dy * dy <= 23) blend_pixel(world, cx + dx, cy + dy, NOSE_GLOW, strength);
 }
 
 // Reindeer k (0 beside the sleigh, 3 leading) galloping 0.9 rad behind the one in front.
-static void draw_sleigh_reindeer(World* world, int k, int r, int ys, float t) {
-    const float w = 7.0f * t + 0.9f * (float)k;
+static void draw_sleigh_reindeer(World* world, int k, int r, int ys, double time) {
+    const float w = time_phase(time, 7.0f, TWO_PI) + 0.9f * (float)k;
     const int bob = (int)floorf(1.6f * sinf(w));
     const int stride = (int)floorf(3.0f * sinf(w));
     const int a = r + 2 + 17 * k;
@@ -104,7 +105,7 @@ static void draw_sleigh_reindeer(World* world, int k, int r, int ys, float t) {
     const bool leader = k == REINDEER_COUNT - 1;
     fill_span(world, a + 11, a + 12, b - 13, b - 12, leader ? LEADER_NOSE : REINDEER_NOSE);
     // The glow goes on before the antlers, which stay unblended.
-    if (leader) draw_nose_glow(world, a + 12, b - 12, t);
+    if (leader) draw_nose_glow(world, a + 12, b - 12, time);
     fill_span(world, a + 6, a + 6, b - 18, b - 14, REINDEER_ANTLER);
     fill_span(world, a + 7, a + 7, b - 20, b - 18, REINDEER_ANTLER);
     fill_span(world, a + 5, a + 5, b - 20, b - 19, REINDEER_ANTLER);
@@ -112,9 +113,10 @@ static void draw_sleigh_reindeer(World* world, int k, int r, int ys, float t) {
 }
 
 // Twelve sparkles born white behind the sleigh, drifting left as they turn gold.
-static void draw_sparkle_trail(World* world, int r, int ys, float t) {
+static void draw_sparkle_trail(World* world, int r, int ys, double time) {
+    const float age = time_phase(time, 1.4f, 1.0);
     for (int i = 0; i < SPARKLE_COUNT; ++i) {
-        const float f = fmodf(1.4f * t + 0.31f * (float)i, 1.0f);
+        const float f = fmodf(age + 0.31f * (float)i, 1.0f);
         if (!(f < 0.9f)) continue;
         int green = 255 + (int)(0.5f - 45.0f * f);
         int blue = 255 + (int)(0.5f - 192.0f * f);
@@ -127,10 +129,10 @@ static void draw_sparkle_trail(World* world, int r, int ys, float t) {
 }
 
 void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w, int h) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     // Each slot bobs with its own phase, reduced before the time term is added.
     const float phase = choose_slot_phase(slot->slot_hash, 1.0f);
-    const int bob = (int)floorf(2.0f * sinf(1.1f * t + phase) + 0.5f);
+    const int bob = (int)floorf(2.0f * sinf(time_phase(time, 1.1f, TWO_PI) + phase) + 0.5f);
     const int ys = (int)(0.1f * (float)world->ground_row) + bob;
     // The panel swings half as far again as the sleigh.
     const int px = slot->screen_x - w / 2;
@@ -147,7 +149,7 @@ void draw_sleigh(World* world, const PanelSlot* slot, int kind, int scale, int w
 
     draw_info_panel(world, px, py, kind, scale);
 
-    draw_sleigh_body(world, r, ys, t);
-    for (int k = 0; k < REINDEER_COUNT; ++k) draw_sleigh_reindeer(world, k, r, ys, t);
-    draw_sparkle_trail(world, r, ys, t);
+    draw_sleigh_body(world, r, ys, time);
+    for (int k = 0; k < REINDEER_COUNT; ++k) draw_sleigh_reindeer(world, k, r, ys, time);
+    draw_sparkle_trail(world, r, ys, time);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "maths/periodic.h"
+#include "maths/time_phase.h"
 #include "render/primitives.h"
 #include "world/random.h"
 
@@ -44,7 +45,7 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
     const float W = (float)world->width;
     const float R = (float)world->ground_row;
     if (!(R > 0.0f)) return;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     // Each particle drifts by a share of the camera (0.5, 0.6, 0.7 or 0.9 of
     // p x camera_x) and wraps over the width W, so its drift repeats every
     // 10 W. Past the single-precision limit a float camera would step by
@@ -55,6 +56,38 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
     const double drift_period = 10.0 * (double)world->width;
     const BiomePalette& palette = world->palette;
     const uint32_t key = (world->seed ^ (31u * kind + 0xA0B0u)) * HASH_KEY_MULTIPLIER;
+    // The time terms every particle of the kind shares: its sideways wave, its
+    // drift across the view (which wraps over the width), a flicker and a bob.
+    float wave = 0.0f, drift = 0.0f, flicker = 0.0f, bob = 0.0f;
+    switch (kind) {
+    case AMBIENT_LEAVES:
+        wave = time_phase(time, 1.1f, TWO_PI);
+        drift = time_phase(time, 6.0f, W);
+        break;
+    case AMBIENT_PETALS:
+        wave = time_phase(time, 0.9f, TWO_PI);
+        drift = time_phase(time, 4.0f, W);
+        break;
+    case AMBIENT_EMBERS:
+        flicker = time_phase(time, 9.0f, TWO_PI);
+        wave = time_phase(time, 1.5f, TWO_PI);
+        break;
+    case AMBIENT_SNOW:
+        wave = time_phase(time, 0.7f, TWO_PI);
+        drift = time_phase(time, 3.0f, W);
+        break;
+    case AMBIENT_FIREFLIES:
+        flicker = time_phase(time, 1.7f, TWO_PI);
+        wave = time_phase(time, 0.5f, TWO_PI);
+        bob = time_phase(time, 0.9f, TWO_PI);
+        break;
+    case AMBIENT_DUST:
+        bob = time_phase(time, 2.0f, TWO_PI);
+        break;
+    default:  // sparkles
+        flicker = time_phase(time, 1.9f, TWO_PI);
+        break;
+    }
 
     for (int i = 0; i < count; ++i) {
         const float fi = (float)i;
@@ -67,8 +100,8 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
 
         switch (kind) {
         case AMBIENT_LEAVES: {
-            const int x = (int)wrap(9.0f * sinf(2.0f * fi + 1.1f * t) + ux + 0.6f * d - 6.0f * t, W);
-            const int y = (int)wrap((7.0f * p + 9.0f) * t + uy, R);
+            const int x = (int)wrap(9.0f * sinf(2.0f * fi + wave) + ux + 0.6f * d - drift, W);
+            const int y = (int)wrap(time_phase(time, 7.0f * p + 9.0f, R) + uy, R);
             const uint32_t c = uv < 0.34f ? palette.foliage : (uv < 0.67f ? palette.flower : palette.flower_centre);
             plot_pixel(world, x, y, c);
             plot_pixel(world, x + 1, y, c);
@@ -76,17 +109,17 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
             break;
         }
         case AMBIENT_PETALS: {
-            const int x = (int)wrap(8.0f * sinf(0.9f * t + fi) + ux + 0.6f * d + 4.0f * t, W);
-            const int y = (int)wrap((6.0f * p + 6.0f) * t + uy, R);
+            const int x = (int)wrap(8.0f * sinf(wave + fi) + ux + 0.6f * d + drift, W);
+            const int y = (int)wrap(time_phase(time, 6.0f * p + 6.0f, R) + uy, R);
             const uint32_t c = uv < 0.5f ? 0xFFFFFFu : palette.flower;
             plot_pixel(world, x, y, c);
             plot_pixel(world, x + 1, y, c);
             break;
         }
         case AMBIENT_EMBERS: {
-            if (!(sinf(9.0f * t + 4.0f * fi) > -0.6f)) break;  // flicker
-            const int x = (int)wrap(6.0f * sinf(1.5f * t + 1.3f * fi) + ux + 0.6f * d, W);
-            const float v = wrap((14.0f * p + 9.0f) * t + uy, R);
+            if (!(sinf(flicker + 4.0f * fi) > -0.6f)) break;
+            const int x = (int)wrap(6.0f * sinf(wave + 1.3f * fi) + ux + 0.6f * d, W);
+            const float v = wrap(time_phase(time, 14.0f * p + 9.0f, R) + uy, R);
             const int y = (int)(R - v);
             const float rise = v / R;
             uint32_t c = rise < 0.45f ? palette.flower_centre : palette.flower;
@@ -96,8 +129,8 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
             break;
         }
         case AMBIENT_SNOW: {
-            const int x = (int)wrap(5.0f * sinf(0.7f * t + fi) + ux + 0.6f * d - 3.0f * t, W);
-            const int y = (int)wrap((14.0f * p + 12.0f) * t + uy, R);
+            const int x = (int)wrap(5.0f * sinf(wave + fi) + ux + 0.6f * d - drift, W);
+            const int y = (int)wrap(time_phase(time, 14.0f * p + 12.0f, R) + uy, R);
             plot_pixel(world, x, y, 0xFFFFFF);
             if (p > 0.75f) {
                 plot_pixel(world, x + 1, y, 0xFFFFFF);
@@ -107,11 +140,11 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
             break;
         }
         case AMBIENT_FIREFLIES: {
-            const float w = sinf(1.7f * t + 3.1f * fi);
+            const float w = sinf(flicker + 3.1f * fi);
             if (!(w > -0.1f)) break;
             const float uw = hash_unit(lowbias32(base + SALT_BAND));
-            const int x = (int)wrap(14.0f * sinf(0.5f * t + 1.7f * fi) + ux + 0.7f * d, W);
-            const int y = (int)((0.6f * uw + 0.35f) * R + 6.0f * sinf(0.9f * t + fi));
+            const int x = (int)wrap(14.0f * sinf(wave + 1.7f * fi) + ux + 0.7f * d, W);
+            const int y = (int)((0.6f * uw + 0.35f) * R + 6.0f * sinf(bob + fi));
             const int a = (int)((0.45f * w + 0.55f) * 255.0f);
             blend_pixel(world, x, y, 0xFFF59A, a);
             blend_pixel(world, x - 1, y, 0xFFF59A, a / 4);
@@ -122,15 +155,15 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
         }
         case AMBIENT_DUST: {
             const float uw = hash_unit(lowbias32(base + SALT_BAND));
-            const int x = (int)wrap(0.9f * d - (36.0f * p + 46.0f) * t + ux, W);
-            const int y = (int)((0.5f * uw + 0.5f) * R + 1.5f * sinf(2.0f * t + fi));
+            const int x = (int)wrap(0.9f * d - time_phase(time, 36.0f * p + 46.0f, W) + ux, W);
+            const int y = (int)((0.5f * uw + 0.5f) * R + 1.5f * sinf(bob + fi));
             blend_pixel(world, x, y, 0xF0D89A, 150);
             blend_pixel(world, x + 1, y, 0xF0D89A, 110);
             blend_pixel(world, x + 2, y, 0xF0D89A, 70);
             break;
         }
         default: {  // sparkles
-            const float a = sinf(1.9f * t + 5.0f * fi);
+            const float a = sinf(flicker + 5.0f * fi);
             if (!(a > 0.35f)) break;
             const int x = (int)wrap(0.5f * d + ux, W);
             const int y = (int)(0.9f * uy);

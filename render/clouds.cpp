@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "art/firework_colours.h"
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/draw_scopes.h"
 #include "render/font.h"
@@ -90,15 +91,16 @@ void draw_fireworks(World* world, int count, int palette_size, float size) {
     if (palette_size > FIREWORK_COLOUR_COUNT) palette_size = FIREWORK_COLOUR_COUNT;
     const ScopedBufferRows buffer_rows(world);
 
-    const float t = (float)world->total_time;
     const int g = world->ground_row;
     const uint32_t key = hash_key(world->seed, FIREWORK_SALT);
     for (int i = 0; i < count; ++i) {
-        const float c = t - 0.83f * (float)i;
+        // Launcher i fires every period, 0.83 s after the one before it.
         const float period = 2.7f + 0.37f * (float)(i % 3);
+        const TimeCycles clock = time_cycles(world->total_time, -(0.83f * (float)i), period);
+        const float c = clock.into;
         const float launch_f = floorf(c / period);
         if (!(launch_f >= -1.0e8f && launch_f <= 1.0e8f)) continue;
-        const int32_t launch = (int32_t)launch_f;
+        const int64_t launch = clock.periods + (int64_t)launch_f;
         const float tau = c - launch_f * period;
         const uint32_t q = chain_hash(key, (int32_t)((uint32_t)launch * 16u + (uint32_t)i));
         float u[6];
@@ -164,7 +166,6 @@ void draw_holiday_fireworks(World* world) {
 // How far through its drop the ball is on New Year's Eve or Day, and the
 // strength of its burst (negative when none).
 static void place_ball(const World* world, float* drop, float* burst) {
-    const float t = (float)world->total_time;
     *burst = -1.0f;
     if (world->holiday_mode == HOLIDAY_NEW_YEARS_EVE) {
         const int s = seconds_to_midnight(world);
@@ -172,7 +173,7 @@ static void place_ball(const World* world, float* drop, float* burst) {
         if (s <= 3) *burst = (float)(3 - s) / 3.0f;
         return;
     }
-    const float phase = fmodf(t, 40.0f);
+    const float phase = fmodf(time_phase(world->total_time, 1.0f, 40.0), 40.0f);
     if (phase < 30.0f) *drop = 0.0f;
     else if (phase < 38.0f) *drop = smoothstep_clamped((phase - 30.0f) * 0.125f);
     else *drop = 1.0f;
@@ -196,7 +197,7 @@ void draw_new_year_tower(World* world) {
     const int x = (int)(0.9f * (float)world->width);
     const int g = world->ground_row;
     const int top = tower_top(world);
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
 
     fill_rect(world, x - 10, top, 21, g - top, 0x1B2252);
     fill_rect(world, x - 10, top, 21, 1, 0x4A5A9A);
@@ -219,7 +220,8 @@ void draw_new_year_tower(World* world) {
     const int64_t year = (int64_t)world->clock_year + (world->holiday_mode == HOLIDAY_NEW_YEARS_EVE ? 1 : 0);
     char text[24];
     snprintf(text, sizeof text, "%lld", (long long)year);
-    draw_digit_text(world, x - 11, top + 4, text, 1, (((int64_t)(2.0f * t)) & 1) ? 0xFFD23F : 0xFFF3C2);
+    const bool bright = truncate_wide(time_phase(time, 2.0f, 2.0)) & 1;
+    draw_digit_text(world, x - 11, top + 4, text, 1, bright ? 0xFFD23F : 0xFFF3C2);
 
     // Mast with its cap and red light.
     fill_rect(world, x, top - 24, 1, 24, 0xC8D0E0);
@@ -232,7 +234,7 @@ void draw_new_year_tower(World* world) {
     const int yb = (int)((float)b0 + (float)(b1 - b0) * drop);
 
     // A pulsing dotted halo ring.
-    const int glow = (int)((0.5f * sinf(5.0f * t) + 0.5f) * 30.0f + 34.0f);
+    const int glow = (int)((0.5f * sinf(time_phase(time, 5.0f, TWO_PI)) + 0.5f) * 30.0f + 34.0f);
     for (int dy = -9; dy <= 9; ++dy)
         for (int dx = -9; dx <= 9; ++dx) {
             const int d = dx * dx + dy * dy;
@@ -240,7 +242,7 @@ void draw_new_year_tower(World* world) {
         }
 
     // The mirror ball; its glitter changes six times a second.
-    const uint32_t glitter = lowbias32((uint32_t)(int64_t)(6.0f * t) + 0x7F4A7C15u);
+    const uint32_t glitter = lowbias32((uint32_t)time_steps(time, 6.0f) + 0x7F4A7C15u);
     for (int dy = -5; dy <= 5; ++dy)
         for (int dx = -5; dx <= 5; ++dx) {
             const int d = dx * dx + dy * dy;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "art/hero_art.h"
+#include "maths/time_phase.h"
 #include "render/hero_figure.h"
 #include "render/hero_ventures.h"
 #include "render/primitives.h"
@@ -12,10 +13,10 @@
 
 // Where the hero stands this frame, shared by every activity's painter.
 struct HeroFrame {
-    int x;       // screen column of the hero's centre
-    int y;       // world row of the feet (the ground or the water line under it)
-    int blink;   // eyes shut
-    float t;     // total_time in single precision
+    int x;        // screen column of the hero's centre
+    int y;        // world row of the feet (the ground or the water line under it)
+    int blink;    // eyes shut
+    double time;  // the world's running time, s
 };
 
 static bool is_in_air(const World* world) { return world->altitude > 2.0f; }
@@ -53,7 +54,7 @@ static float wing_unfold(const World* world) {
 
 static void draw_wings(World* world, const HeroFrame* f) {
     const bool air = is_in_air(world);
-    const int bob = air ? (int)round_wave(sinf(4.0f * f->t)) : 0;
+    const int bob = air ? (int)round_wave(sinf(time_phase(f->time, 4.0f, TWO_PI))) : 0;
     const float rate = air ? 6.0f : 3.0f;
     const int shown = (int)ceilf(wing_unfold(world) * 11.0f);
     if (shown > 0) {
@@ -61,7 +62,7 @@ static void draw_wings(World* world, const HeroFrame* f) {
         // the root stays at the shoulder while the tips beat.
         static const RowSprite* const frames[4] = {&sprite_wing_a, &sprite_wing_c, &sprite_wing_b, &sprite_wing_c};
         static const int frame_rows[4] = {-8, -7, -5, -7};
-        const unsigned frame = (unsigned)(truncate_wide(rate * f->t) & 3);
+        const unsigned frame = (unsigned)(truncate_wide(time_phase(f->time, rate, 4.0)) & 3);
         const int wy = f->y + bob - 6 + frame_rows[frame];
         draw_sprite_from_column(world, frames[frame], f->x - 15, wy, 0, 11 - shown);
         draw_sprite_from_column(world, frames[frame], f->x + 4, wy, 1, 11 - shown);
@@ -92,7 +93,7 @@ static void draw_car_jet(World* world, int c, int row, int flicker) {
 
 static void draw_flying_car(World* world, const HeroFrame* f) {
     const bool air = is_in_air(world);
-    const int row = f->y + (air ? (int)round_wave(sinf(3.1f * f->t)) : 0);
+    const int row = f->y + (air ? (int)round_wave(sinf(time_phase(f->time, 3.1f, TWO_PI))) : 0);
     draw_hero_figure(world, f->x - 6, row - 16, HERO_POSE_SEATED, f->blink, 0);
     draw_sprite(world, &sprite_flying_car, f->x - 14, row - 11, 0);
     if (!air) {
@@ -101,7 +102,7 @@ static void draw_flying_car(World* world, const HeroFrame* f) {
         draw_small_wheel(world, f->x + 5, row - 6, turn);
         return;
     }
-    const int flicker = (int)(truncate_wide(20.0f * f->t) & 1);
+    const int flicker = (int)(truncate_wide(time_phase(f->time, 20.0f, 2.0)) & 1);
     draw_car_jet(world, f->x - 10, row, flicker);
     draw_car_jet(world, f->x + 5, row, flicker);
 }
@@ -113,10 +114,11 @@ enum { ROCKET_FRAME_WIDTH = 16, ROCKET_FRAME_HEIGHT = 38, ROCKET_FLAME_ROW = 30 
 static const float ROCKET_PIVOT_X = 8.0f;
 static const float ROCKET_PIVOT_Y = 19.0f;
 
-static const RowSprite* rocket_flame(const World* world, float t) {
+static const RowSprite* rocket_flame(const World* world, double time) {
     const uint32_t phase = world->activity_phase;
     if (phase >= ROCKET_PHASE_CLIMB && phase <= ROCKET_PHASE_DESCENT)
-        return truncate_wide(18.0f * t) % 3 == 1 ? &sprite_rocket_flame_long : &sprite_rocket_flame_medium;
+        return truncate_wide(time_phase(time, 18.0f, 3.0)) % 3 == 1 ? &sprite_rocket_flame_long
+                                                                      : &sprite_rocket_flame_medium;
     if (phase == ROCKET_PHASE_IGNITION && world->phase_time > 1.3f) return &sprite_rocket_flame_short;
     return nullptr;
 }
@@ -126,10 +128,12 @@ static void draw_rocket(World* world, const HeroFrame* f) {
     const unsigned heading = (unsigned)truncate_wide(turns) & 7u;
     int x = f->x;
     // It shakes on the pad once the engine has lit.
-    if (world->activity_phase == ROCKET_PHASE_IGNITION && world->phase_time > 1.3f && sinf(70.0f * f->t) > 0.0f) x += 1;
+    if (world->activity_phase == ROCKET_PHASE_IGNITION && world->phase_time > 1.3f &&
+        sinf(time_phase(f->time, 70.0f, TWO_PI)) > 0.0f)
+        x += 1;
     draw_sprite_rotated(world, &sprite_rocket, 0, 0, ROCKET_FRAME_WIDTH, ROCKET_FRAME_HEIGHT, ROCKET_PIVOT_X,
                         ROCKET_PIVOT_Y, x, f->y - 10, heading);
-    const RowSprite* flame = rocket_flame(world, f->t);
+    const RowSprite* flame = rocket_flame(world, f->time);
     if (flame)
         draw_sprite_rotated(world, flame, 0, ROCKET_FLAME_ROW, ROCKET_FRAME_WIDTH, ROCKET_FRAME_HEIGHT, ROCKET_PIVOT_X,
                             ROCKET_PIVOT_Y, x, f->y - 10, heading);
@@ -175,7 +179,7 @@ static uint32_t envelope_colour(const BalloonColours* colours, int d, int half_w
 static void draw_hot_air_balloon(World* world, const HeroFrame* f) {
     const BalloonColours* colours = &hero_balloon_colours[world->seed & 3u];
     const bool air = is_in_air(world);
-    const int xb = f->x + (air ? (int)round_wave(sinf(0.9f * f->t)) : 0);
+    const int xb = f->x + (air ? (int)round_wave(sinf(time_phase(f->time, 0.9f, TWO_PI))) : 0);
 
     for (int e = 0; e < BALLOON_ENVELOPE_ROWS; ++e) {
         const int half_width = balloon_half_width(e);
@@ -189,7 +193,7 @@ static void draw_hot_air_balloon(World* world, const HeroFrame* f) {
         plot_pixel(world, xb + out, f->y - 17 + i, 0x4A3A2A);
     }
     if (air || world->flight_phase == FLIGHT_PHASE_TAKEOFF) {
-        const int k = (int)(truncate_wide(12.0f * f->t) & 1);
+        const int k = (int)(truncate_wide(time_phase(f->time, 12.0f, 2.0)) & 1);
         fill_rect(world, xb - 1, f->y - 16, 3, 3 + k, 0xFFA030);
         fill_rect(world, xb, f->y - 16, 1, 2 + k, 0xFFE45E);
     }
@@ -205,13 +209,14 @@ static void draw_magic_carpet(World* world, const HeroFrame* f) {
     const uint32_t edge = 0xFFD23F;
     draw_hero_figure(world, f->x - 6, f->y - 14, HERO_POSE_SEATED, f->blink, 0);
     const bool air = is_in_air(world);
+    const float wave = time_phase(f->time, 4.5f, TWO_PI);
     for (int c = 0; c < 30; ++c) {
         const int x = f->x - 15 + c;
         int dy = 0;
         if (air) {
             // The ends wave harder than the middle, where the hero sits.
             const float amplitude = fabsf((float)(c - 15)) / 15.0f * 1.5f + 0.5f;
-            dy = (int)round_wave(sinf(0.42f * (float)c + 4.5f * f->t) * amplitude);
+            dy = (int)round_wave(sinf(0.42f * (float)c + wave) * amplitude);
         }
         const int y = f->y - 4 + dy;
         const uint32_t stripe = c % 6 < 3 ? 0xA77BF0 : 0x7449C4;
@@ -230,11 +235,11 @@ static void draw_magic_carpet(World* world, const HeroFrame* f) {
 
 static void draw_jetpack(World* world, const HeroFrame* f) {
     const bool air = is_in_air(world);
-    const int top = f->y - 12 + (air ? (int)round_wave(sinf(7.0f * f->t)) : 0);
+    const int top = f->y - 12 + (air ? (int)round_wave(sinf(time_phase(f->time, 7.0f, TWO_PI))) : 0);
     draw_sprite(world, &sprite_jetpack, f->x - 10, top + 3, 0);
     draw_hero_figure(world, f->x - 6, top, air ? HERO_POSE_STRIDE : HERO_POSE_STAND, f->blink, 0);
     if (air || world->flight_phase == FLIGHT_PHASE_TAKEOFF) {
-        const int k = (int)(truncate_wide(24.0f * f->t) % 3);
+        const int k = (int)(truncate_wide(time_phase(f->time, 24.0f, 3.0)) % 3);
         fill_rect(world, f->x - 9, top + 10, 3, 3 + k, 0xFFE45E);
         fill_rect(world, f->x - 8, top + 10, 1, 5 + k, 0xFFA030);
         plot_pixel(world, f->x - 8, top + 14 + k, 0xFF5A2A);  // tip
@@ -249,7 +254,7 @@ void draw_hero(World* world) {
     f.x = narrow_column(world_column_wide(world->hero_x) - world_column_wide(world->camera_x));
     f.y = (int)truncate_wide(floorf(world->hero_y));
     f.blink = world->blink_timer > 0.0f;
-    f.t = (float)world->total_time;
+    f.time = world->total_time;
 
     switch (world->activity) {
     case ACTIVITY_WALK: draw_walking(world, &f, false); break;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art/hero_art.h"
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "render/sprite.h"
@@ -119,23 +120,21 @@ static void draw_halo(World* world, const char* const* rows, int row_count, int 
 void draw_iridescent_sprite(World* world, const char* const* rows, int row_count, int width, int x, int y,
                             int halo) {
     if (!rows || row_count <= 0 || width <= 0) return;
-    const float t = (float)world->total_time;
-    const float flicker = hero_flicker(t);
-    const float base_hue = 0.085f * t + 0.045f;
-    const float pulse = 0.9f + 0.1f * sinf(4.0f * t);
-    const bool glitch = fmodf(t, 7.3f) < 0.17f;
+    const double time = world->total_time;
+    const float flicker = hero_flicker(time);
+    const float base_hue = time_phase(time, 0.085f, 1.0) + 0.045f;  // a hue comes round at every whole number
+    const float pulse = 0.9f + 0.1f * sinf(time_phase(time, 4.0f, TWO_PI));
+    const bool glitch = fmodf(time_phase(time, 1.0f, 7.3f), 7.3f) < 0.17f;
     // The glitch pattern changes 24 times a second; only the low 32 bits count.
-    // A float past 2^63 is a multiple of 2^40, so its low 32 bits are zero and
-    // it need not go through a conversion that would overflow.
-    const float ticks = 24.0f * t;
-    const uint32_t n = (glitch && ticks > -9.2e18f && ticks < 9.2e18f) ? (uint32_t)(uint64_t)(int64_t)ticks : 0u;
+    const uint32_t n = glitch ? (uint32_t)time_steps(time, 24.0f) : 0u;
+    const float row_wave = time_phase(time, 0.7f, TWO_PI);
 
     for (int i = 0; i < row_count; ++i) {
         const char* row = rows[i];
         if (!row) continue;
         const int shift = glitch ? glitch_shift(n, i) : 0;
         const int buffer_row = y + i + world->view_offset_y;
-        const float row_hue = 0.04f * sinf(0.5f * (float)i + 0.7f * t);
+        const float row_hue = 0.04f * sinf(0.5f * (float)i + row_wave);
         for (int k = 0; k < width && row[k] != '\0'; ++k) {
             const char letter = row[k];
             if (letter == '.') continue;

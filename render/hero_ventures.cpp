@@ -5,6 +5,7 @@
 
 #include "art/hero_art.h"
 #include "art/venture_art.h"
+#include "maths/time_phase.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"
 #include "render/sprite.h"
@@ -29,15 +30,16 @@ static void draw_lamp_cone(World* world, int x, int y, int reach, float strength
 
 void draw_hero_drilling(World* world, int x, int y, int blink) {
     (void)blink;  // the face in the dome keeps its eyes open
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     unsigned heading = 0;
     if (world->dig_heading > 0.5f) heading = 7;        // nose 45 degrees up
     else if (world->dig_heading < -0.5f) heading = 1;  // nose 45 degrees down
     // The machine shakes under the ground.
-    const int column = x + ((world->altitude < -2.0f && (truncate_wide(30.0f * t) & 1)) ? 1 : 0);
+    const int column = x + ((world->altitude < -2.0f && (truncate_wide(time_phase(time, 30.0f, 2.0)) & 1)) ? 1 : 0);
     const int row = y - 7;
     draw_sprite_rotated(world, &sprite_drill_machine, 0, 1, 40, 22, 13.0f, 11.0f, column, row, heading);
-    const RowSprite* bit = (truncate_wide(16.0f * t) & 1) ? &sprite_drill_bit_a : &sprite_drill_bit_b;
+    const RowSprite* bit =
+        (truncate_wide(time_phase(time, 16.0f, 2.0)) & 1) ? &sprite_drill_bit_a : &sprite_drill_bit_b;
     draw_sprite_rotated(world, bit, 26, 6, 40, 22, 13.0f, 11.0f, column, row, heading);
     // The face sits in the dome, turned with the machine.
     const float c = heading_cos[heading];
@@ -48,10 +50,10 @@ void draw_hero_drilling(World* world, int x, int y, int blink) {
 }
 
 void draw_hero_submarine(World* world, int x, int y, int blink) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float altitude = world->altitude;
     const float rate = altitude > -3.0f ? 2.0f : 1.1f;
-    const int bob = round_half_up(sinf(rate * t));
+    const int bob = round_half_up(sinf(time_phase(time, rate, TWO_PI)));
     // Rides 3 rows higher at the surface, level with the line from 8 px down.
     const int rise = (int)(clamp_unit((8.0f + altitude) / 8.0f) * 3.0f + 0.5f);
     const int s = y + bob - rise;
@@ -59,7 +61,7 @@ void draw_hero_submarine(World* world, int x, int y, int blink) {
     draw_sprite(world, &sprite_submarine, x - 20, s - 14, 0);
     draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
                            HERO_FACE_SMALL_WIDTH, x - 4, s - 8, 0);
-    const int k = (int)(truncate_wide(18.0f * t) & 1);
+    const int k = (int)(truncate_wide(time_phase(time, 18.0f, 2.0)) & 1);
     fill_rect(world, x - 21, s - 3 + k, 1, 6 - 2 * k, 0x8FA3C0);
 }
 
@@ -112,10 +114,10 @@ static void draw_air_tank(World* world, int x, int top) {
 }
 
 void draw_hero_swimming(World* world, int x, int y, int blink) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float altitude = world->altitude;
     const bool deep = world->dive_variant == DIVE_DEEP;
-    const int bob = round_half_up(sinf((altitude > -3.0f ? 2.0f : 1.1f) * t));
+    const int bob = round_half_up(sinf(time_phase(time, altitude > -3.0f ? 2.0f : 1.1f, TWO_PI)));
     int base;
     float glow;
     if (deep) {
@@ -143,7 +145,7 @@ void draw_hero_swimming(World* world, int x, int y, int blink) {
         draw_air_tank(world, x, top);
         fin_rate = 6.0f;
     }
-    const float kick = sinf(fin_rate * t);
+    const float kick = sinf(time_phase(time, fin_rate, TWO_PI));
     draw_swim_fin(world, x - 3, top + 12, round_half_up(3.0f * kick));
     draw_swim_fin(world, x + 3, top + 12, (int)truncate_wide(floorf(0.5f - 3.0f * kick)));
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "render/wave_cache.h"
@@ -41,14 +42,15 @@ void draw_lake_water(World* world) {
     const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const float h = (float)world->height;
-    const float t = (float)world->total_time;
-    const int64_t glint_time = truncate_wide(3.0f * t);
+    const double time = world->total_time;
+    // A glint lights where 13 d + 7 x + glint_time is a multiple of 17.
+    const int64_t glint_time = truncate_wide(time_phase(time, 3.0f, 17.0));
     const uint32_t water = world->palette.water;
     const uint32_t shallow = mix_rgb(world->palette.water_light, water, 0.45f);
     const uint32_t deep = mix_rgb(scale_rgb(water, 0.38f), DEEP_TINT, 0.45f);
     const int32_t first_visible = -world->view_offset_y;
     const int32_t buffer_end = world->height - world->view_offset_y;
-    const float phase_a = 0.35f * t, phase_b = 0.17f * t;
+    const float phase_a = time_phase(time, 0.35f, TWO_PI), phase_b = time_phase(time, 0.17f, TWO_PI);
     TerrainWalk walk = start_terrain_walk(world);
     // Band colours of the first rows, shared by every column; deeper bands are mixed as met.
     uint32_t band_colours[32];
@@ -190,8 +192,8 @@ void draw_lake_piers(World* world) {
 }
 
 // One column of drifting ice floes on the water line.
-static void draw_ice_at(World* world, int x, int64_t wx, float t, float winter, uint32_t key) {
-    const int64_t v = wx + truncate_wide(1.6f * t);
+static void draw_ice_at(World* world, int x, int64_t wx, int64_t drift, float winter, uint32_t key) {
+    const int64_t v = wx + drift;
     const int64_t i = v >= 0 ? v / 34 : -((-v + 33) / 34);
     // The floe's cell number wraps to 32 bits for its hash.
     const uint32_t cell_value = chain_hash(key, (int32_t)i) * HASH_KEY_MULTIPLIER;
@@ -224,7 +226,7 @@ void draw_lake_surface(World* world) {
     const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const float h = (float)world->height;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const uint32_t water = world->palette.water;
     const uint32_t light = world->palette.water_light;
     const uint32_t tint = mix_rgb(scale_rgb(water, 0.45f), DEEP_TINT, 0.4f);
@@ -233,8 +235,11 @@ void draw_lake_surface(World* world) {
     const float winter = world->season_weights[SEASON_WINTER];
     const bool ice = winter > 0.35f;
     const uint32_t ice_key = hash_key(world->lake_seed, 0x1CE);
-    const int64_t dash_time = truncate_wide(7.0f * t);
-    const int64_t glint_time = truncate_wide(5.0f * t);
+    // The dashes repeat every 8 steps and the glints every 16 (their test keeps bits 1 to 3);
+    // the floes are hashed by cell, so their drift never repeats.
+    const int64_t dash_time = truncate_wide(time_phase(time, 7.0f, 8.0));
+    const int64_t glint_time = truncate_wide(time_phase(time, 5.0f, 16.0));
+    const int64_t ice_drift = time_steps(time, 1.6f);
     const int32_t first_visible = -world->view_offset_y;
     const int32_t buffer_end = world->height - world->view_offset_y;
     const float deep_rows = 0.4f * h;
@@ -290,7 +295,7 @@ void draw_lake_surface(World* world) {
             const int64_t wx = c0 + x;
             plot_pixel(world, x, g, ((wx + dash_time) & 7) <= 2 ? light : dim_line);
             if (((3 * (int64_t)wx + glint_time) & 14) == 0) plot_pixel(world, x, g + 1, glint);
-            if (ice) draw_ice_at(world, x, wx, t, winter, ice_key);
+            if (ice) draw_ice_at(world, x, wx, ice_drift, winter, ice_key);
         }
     }
 }

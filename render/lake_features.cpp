@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/lake_contents.h"
@@ -34,15 +35,15 @@ static void plot_shell(World* world, int x, int y, int bed, uint32_t rgb, uint32
     plot_pixel(world, x, y, rgb);
 }
 
-static void draw_giant_clam(World* world, int sx, int bed, uint32_t cell, float t) {
+static void draw_giant_clam(World* world, int sx, int bed, uint32_t cell, double time) {
     const uint32_t cell_value = cell * HASH_KEY_MULTIPLIER;
-    const float gape = clam_gape(fmodf(cell_draw_hashed(cell, 1) + 0.15f * t, 1.0f));
+    const float gape = clam_gape(fmodf(cell_draw_hashed(cell, 1) + time_phase(time, 0.15f, 1.0), 1.0f));
     const float theta = 0.62f * gape;
 
     if (gape > 0.04f) {
         // The mantle in the gap, which widens away from the hinge.
         const float slope = tanf(theta);
-        const int64_t crawl = truncate_wide(4.0f * t);
+        const int64_t crawl = truncate_wide(time_phase(time, 4.0f, 9.0));  // the stripes repeat every 9 steps
         for (int x = sx - 14; x <= sx + 14; ++x) {
             const int h = (int)(slope * (float)(sx + 15 - x) * 0.5f + 0.5f);
             plot_pixel(world, x, bed - 8 - h, (x & 1) ? 0xFF7AC8 : 0xFFB0DC);
@@ -87,17 +88,18 @@ static void draw_giant_clam(World* world, int sx, int bed, uint32_t cell, float 
             if (dx * dx + dy * dy <= 9) plot_pixel(world, sx - 1 + dx, bed - 10 + dy, 0xF4EEF8);
     plot_pixel(world, sx - 2, bed - 11, 0xFFFFFF);
     plot_pixel(world, sx, bed - 9, 0xC9B8E0);
-    if (sinf(2.2f * t + 6.0f * cell_draw_hashed(cell, 2)) > 0.6f) {
+    if (sinf(time_phase(time, 2.2f, TWO_PI) + 6.0f * cell_draw_hashed(cell, 2)) > 0.6f) {
         plot_pixel(world, sx + 1, bed - 14, 0xFFFFFF);
         plot_pixel(world, sx + 1, bed - 15, 0xFFFFFF);
         plot_pixel(world, sx, bed - 14, 0xFFFFFF);
         plot_pixel(world, sx + 2, bed - 14, 0xFFFFFF);
     }
     const float bubble_start = cell_draw_hashed(cell, 3);
+    const float rise = time_phase(time, 0.5f, 1.0), sway = time_phase(time, 2.0f, TWO_PI);
     for (int i = 0; i < 3; ++i) {
-        const float f = fmodf(0.5f * t + 0.33f * (float)i + bubble_start, 1.0f);
+        const float f = fmodf(rise + 0.33f * (float)i + bubble_start, 1.0f);
         if (!(f >= 0.0f)) continue;  // only a clock running backwards gets here
-        const int wobble = (int)truncate_wide(floorf(1.5f * sinf(2.0f * t + 2.0f * (float)i) + 0.5f));
+        const int wobble = (int)truncate_wide(floorf(1.5f * sinf(sway + 2.0f * (float)i) + 0.5f));
         const int x = sx - 6 + 6 * i + wobble;
         const int y = bed - 15 - (int)(34.0f * f);
         blend_pixel(world, x, y, 0xCFF3FF, (int)(200.0f * (1.0f - f)));
@@ -105,7 +107,7 @@ static void draw_giant_clam(World* world, int sx, int bed, uint32_t cell, float 
     }
 }
 
-static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, float t) {
+static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, double time) {
     draw_rock(world, sx - 12, bed - 8, 13.0f, 10.0f, bed + 1);
     draw_rock(world, sx + 12, bed - 6, 11.0f, 8.0f, bed + 1);
     draw_rock(world, sx, bed - 14, 14.0f, 7.0f, bed + 1);
@@ -121,13 +123,13 @@ static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, float
 
     const uint32_t body = (cell & 1u) ? 0xE0508A : 0xFF8A4A;
     const float u2 = cell_draw_hashed(cell, 2), u3 = cell_draw_hashed(cell, 3);
-    const int bob = (int)truncate_wide(floorf(sinf(1.6f * t + 6.0f * u3) + 0.5f));
+    const int bob = (int)truncate_wide(floorf(sinf(time_phase(time, 1.6f, TWO_PI) + 6.0f * u3) + 0.5f));
     const int c = bed + bob - 7;
     fill_ellipse(world, sx + 1, c, 7.0f, 6.0f, body);
     fill_ellipse(world, sx - 1, c - 2, 3.5f, 2.4f, lighten(body, 0.32f));
     fill_span(world, sx - 4, sx - 1, c, c + 3, 0xFFFFFF);
     fill_span(world, sx + 2, sx + 5, c, c + 3, 0xFFFFFF);
-    if (fmodf(6.0f * u3 + t, 4.5f) >= 0.18f) {
+    if (fmodf(6.0f * u3 + time_phase(time, 1.0f, 4.5), 4.5f) >= 0.18f) {
         fill_span(world, sx - 2, sx - 1, c + 1, c + 3, 0x1D1020);
         fill_span(world, sx + 4, sx + 5, c + 1, c + 3, 0x1D1020);
     } else {
@@ -135,11 +137,12 @@ static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, float
     }
 
     // Three segments per arm keep every arm above the floor row.
-    const float reach = 0.6f * (0.5f * sinf(0.7f * t + 6.0f * u2) + 0.5f) + 0.6f;
+    const float reach = 0.6f * (0.5f * sinf(time_phase(time, 0.7f, TWO_PI) + 6.0f * u2) + 0.5f) + 0.6f;
+    const float wave = time_phase(time, 2.4f, TWO_PI);
     const uint32_t sucker = lighten(body, 0.35f);
     for (int a = 0; a < 6; ++a) {
         for (int j = 0; j < 3; ++j) {
-            const float sway = sinf(-0.5f * (float)j + 2.4f * t + 0.9f * (float)a) * (0.22f * (float)j + 0.8f) * reach;
+            const float sway = sinf(-0.5f * (float)j + wave + 0.9f * (float)a) * (0.22f * (float)j + 0.8f) * reach;
             const int x = sx - 5 + 2 * a + j * (a - 3) / 5 + (int)truncate_wide(floorf(sway + 0.5f));
             plot_pixel(world, x, bed - 2 + j, j == 1 ? sucker : body);
         }
@@ -156,7 +159,7 @@ static void draw_octopus_den(World* world, int sx, int bed, uint32_t cell, float
 void draw_lake_features(World* world) {
     if (!world->lake_active) return;
     const int64_t c0 = world_column_wide(world->camera_x);
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const uint32_t key = hash_key(world->lake_seed, FEATURE_SALT);
     const int64_t first = floor_div64(c0 - 110, FEATURE_CELL);
     const int64_t last = floor_div64(c0 + world->width + 110, FEATURE_CELL);
@@ -174,12 +177,12 @@ void draw_lake_features(World* world) {
             case 4: {
                 // A lagoon buries most of the hull so the wreck stays under water.
                 const int burial = world->lake_kind == LAKE_DEEP ? 3 : (depth >= 31 ? 24 : 18);
-                draw_shipwreck(world, sx, bed, burial, cell, t);
+                draw_shipwreck(world, sx, bed, burial, cell, time);
                 break;
             }
             case 1:
-            case 3: draw_giant_clam(world, sx, bed, cell, t); break;
-            default: draw_octopus_den(world, sx, bed, cell, t); break;
+            case 3: draw_giant_clam(world, sx, bed, cell, time); break;
+            default: draw_octopus_den(world, sx, bed, cell, time); break;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/lake_contents.h"
@@ -41,8 +42,12 @@ void draw_fish_schools(World* world) {
     const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
     const double time = world->total_time;
-    const float t = (float)time;
     const uint32_t key = hash_key(world->lake_seed, SCHOOL_SALT);
+    // Each fish circles its school's centre one way or the other, wobbles, and flicks its tail.
+    const float circling = time_phase(time, 0.35f, TWO_PI);
+    const float wobbling = time_phase(time, 0.8f, TWO_PI);
+    const float rising = time_phase(time, 0.5f, TWO_PI), bobbing = time_phase(time, 1.3f, TWO_PI);
+    const float flicking = time_phase(time, 7.0f, 2.0);
     const int schools = world->lake_kind == LAKE_DEEP ? 4 : 3;
     const double track_start = world->lake_start_x + 70.0;
     const double track_end = world->lake_end_x - 70.0;
@@ -65,19 +70,19 @@ void draw_fish_schools(World* world) {
             const float sense = cell_draw_hashed(fish, 2) < 0.5f ? 1.0f : -1.0f;
             // Each term joins the centre in double on its own, so the small
             // wobble is not rounded into the circle first.
-            const float circle = 22.0f * radius * cosf(0.35f * sense * t + angle);
-            const float wobble = 2.0f * sinf(0.8f * t + (float)j);
+            const float circle = 22.0f * radius * cosf(sense * circling + angle);
+            const float wobble = 2.0f * sinf(wobbling + (float)j);
             const double fx = centre + (double)circle + (double)wobble;
             if (!(fx >= near_end && fx <= far_end)) continue;  // a broken clock lands here too
             const int64_t x = world_column_wide(fx);
             const int depth = sample_lake_depth(world, x);
             if (depth < 18) continue;
-            const float rise = (float)depth * depth_fraction + 6.0f + 9.0f * radius * sinf(0.5f * t + angle) +
-                               1.4f * sinf(1.3f * t + 1.7f * (float)j);
+            const float rise = (float)depth * depth_fraction + 6.0f + 9.0f * radius * sinf(rising + angle) +
+                               1.4f * sinf(bobbing + 1.7f * (float)j);
             int fy = g + (int)truncate_wide(rise);
             if (fy > g + depth - 6) fy = g + depth - 6;
             if (fy < g + 5) fy = g + 5;
-            const int tail = (int)(truncate_wide(7.0f * t + (float)j) & 1);
+            const int tail = (int)(truncate_wide(flicking + (float)j) & 1);
             draw_fish(world, (int)(x - c0), fy, dir, colour, tail);
         }
     }
@@ -92,7 +97,7 @@ struct SquidLook {
     uint32_t colour;
 };
 
-static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t) {
+static void draw_squid(World* world, int hx, int yc, const SquidLook& s, double time) {
     const int dir = s.dir;
     const float ls = s.ls, half = s.half;
     const uint32_t colour = s.colour;
@@ -100,6 +105,7 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
 
     // The mantle points the way the squid swims.
     const float mantle = 0.62f * ls;
+    const float shimmer = time_phase(time, 3.0f, TWO_PI);
     const int columns = (int)mantle;
     for (int i = 0; i < columns; ++i) {
         const int x = hx + i * dir;
@@ -109,7 +115,7 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
         for (int r = -hh; r <= hh; ++r) {
             uint32_t rgb = r > hh / 2 ? light : (r < -(hh / 2) ? dark : colour);
             if ((r < 0 ? -r : r) < hh && (7 * (int64_t)x + 5 * r) % 13 == 0)
-                rgb = mix_rgb(rgb, 0xFFD0E0, 0.55f * (0.5f * sinf((float)x + 3.0f * t) + 0.5f));
+                rgb = mix_rgb(rgb, 0xFFD0E0, 0.55f * (0.5f * sinf((float)x + shimmer) + 0.5f));
             plot_pixel(world, x, yc + r, rgb);
         }
     }
@@ -130,11 +136,13 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
     fill_span(world, hx - 1, hx + 1, eye, eye + 2, 0xFFFFFF);
     plot_pixel(world, hx + dir, eye + 1, 0x101018);
 
+    const float arm_wave = time_phase(time, 3.4f, TWO_PI), tentacle_wave = time_phase(time, 2.2f, TWO_PI);
     for (int e = 0; e < 8; ++e) {
         const int n = (int)((0.36f + 0.05f * (float)(e % 3)) * ls);
         const float spread = ((float)e - 3.5f) * 1.5f * half / 7.0f;
         for (int j = 1; j <= n; ++j) {
-            const float wave = sinf(3.4f * t + 0.8f * (float)e - 0.5f * (float)j + s.arm_phase) * (0.4f + 0.09f * (float)j);
+            const float wave =
+                sinf(arm_wave + 0.8f * (float)e - 0.5f * (float)j + s.arm_phase) * (0.4f + 0.09f * (float)j);
             const int y = yc + round_down(wave + 0.5f) + (int)((1.0f - 0.5f * (float)j / (float)n) * spread);
             plot_pixel(world, hx - (j + 1) * dir, y, j > n - 3 ? dark : colour);
         }
@@ -144,7 +152,7 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
     for (int j = 1; j <= m; ++j) {
         const int x = hx - (j + 1) * dir;
         const float swing = 0.1f * (float)j + 0.5f;
-        const float base = -0.34f * (float)j + 2.2f * t;
+        const float base = -0.34f * (float)j + tentacle_wave;
         const int y1 = yc - 1 + round_down(sinf(base - 1.2f + s.arm_phase) * swing + 0.5f);
         const int y2 = yc + 1 + round_down(sinf(base + 1.2f + s.arm_phase) * swing + 0.5f);
         plot_pixel(world, x, y1, colour);
@@ -159,7 +167,7 @@ static void draw_squid(World* world, int hx, int yc, const SquidLook& s, float t
 void draw_squids(World* world) {
     if (!world->lake_active) return;
     const int64_t c0 = world_column_wide(world->camera_x);
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const bool deep = world->lake_kind == LAKE_DEEP;
     const uint32_t key = hash_key(world->lake_seed, SQUID_SALT);
     const double track = swim_track_length(world);
@@ -181,20 +189,25 @@ void draw_squids(World* world) {
             look.colour = k == 1 ? 0xE0607A : 0xFF8A6A;
             depth_fraction = 0.3f + 0.2f * cell_draw_hashed(squid, 9);
         }
-        // Jet swimming: the speed pulses from 0 to the pace once a period.
-        const float s = t + 40.0f * cell_draw_hashed(squid, 4);
+        // Jet swimming: the speed pulses from 0 to the pace once a period. The
+        // squid's clock s runs over whole periods, each of which takes it the
+        // same distance, half a period at the pace; those are added in double.
+        const float shift = 40.0f * cell_draw_hashed(squid, 4);
+        const TimeCycles clock = time_cycles(time, shift, period);
+        const float s = clock.into;
         const float travel = pace * (0.5f * s + sinf(6.28318f * s / period) * period / -12.566f);
-        const double pos = fmod((double)cell_draw_hashed(squid, 7) * track + (double)travel, track);
+        const double whole_periods = (double)clock.periods * (0.5 * (double)pace * (double)period);
+        const double pos = fmod((double)cell_draw_hashed(squid, 7) * track + ((double)travel + whole_periods), track);
         const double ref = look.dir > 0 ? world->lake_start_x + 70.0 + pos : world->lake_end_x - 70.0 - pos;
         const int64_t x = world_column_wide(ref);
         const int depth = sample_lake_depth(world, x);
         if (depth < 24) continue;
-        const float w1 = sinf(0.31f * s + 6.0f * cell_draw_hashed(squid, 5));
+        const float w1 = sinf(time_phase_shifted(time, shift, 0.31f, TWO_PI) + 6.0f * cell_draw_hashed(squid, 5));
         const float w2 = sinf(3.14159f * s / period);
         const int yc = (int)truncate_wide((float)world->ground_row + (float)depth * depth_fraction + 6.0f * w1);
         look.arm_phase = 6.0f * cell_draw_hashed(squid, 6);
         look.half = (0.15f - 0.025f * w2 * w2) * look.ls;
         const int hx = (int)(x - c0) - look.dir * (int)(0.12f * look.ls);
-        draw_squid(world, hx, yc, look, t);
+        draw_squid(world, hx, yc, look, time);
     }
 }

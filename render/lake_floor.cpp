@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/lake.h"
@@ -78,12 +79,13 @@ static void fill_span_in_water(World* world, WaterAround* water, int x0, int x1,
         for (int y = y0; y <= y1; ++y) plot_in_water(world, water, x, y, rgb);
 }
 
-static void draw_seaweed(World* world, WaterAround* water, int sx, int bed, uint32_t cell, float t) {
+// `sway` is the current's phase, shared by every stem.
+static void draw_seaweed(World* world, WaterAround* water, int sx, int bed, uint32_t cell, float sway) {
     const int k = (int)(24.0f * cell_draw_hashed(cell, 4));
     const float phase = 6.28f * cell_draw_hashed(cell, 5);
     for (int i = 0; i <= k + 13; ++i) {
-        const float sway = sinf(0.25f * (float)i + 1.2f * t + phase) * (0.045f * (float)i + 0.5f);
-        const int x = sx + (int)truncate_wide(floorf(sway + 0.5f));
+        const float offset = sinf(0.25f * (float)i + sway + phase) * (0.045f * (float)i + 0.5f);
+        const int x = sx + (int)truncate_wide(floorf(offset + 0.5f));
         const int y = bed - i;
         const uint32_t stem = i % 5 < 2 ? 0x2FA85A : 0x1F8A48;
         plot_in_water(world, water, x, y, stem);
@@ -148,19 +150,20 @@ static void draw_starfish(World* world, int sx, int bed, uint32_t cell) {
     plot_pixel(world, sx, bed - 2, lighten(colour, 0.5f));
 }
 
-static void draw_floor_chest(World* world, int sx, int bed, int32_t n, float t) {
+static void draw_floor_chest(World* world, int sx, int bed, int32_t n, float glint) {
     fill_rect(world, sx - 5, bed - 6, 10, 6, 0x8A5A2B);
     fill_rect(world, sx - 5, bed - 8, 10, 2, 0xA06C35);
     fill_rect(world, sx - 5, bed - 5, 10, 1, 0xFFD23F);
     fill_rect(world, sx - 1, bed - 6, 2, 3, 0xFFD23F);
     plot_pixel(world, sx, bed - 5, 0x4F2F18);
-    if (sinf(2.0f * t + (float)n) > 0.6f) plot_pixel(world, sx + 3, bed - 9, 0xFFFFFF);
+    if (sinf(glint + (float)n) > 0.6f) plot_pixel(world, sx + 3, bed - 9, 0xFFFFFF);
 }
 
 void draw_lake_floor_props(World* world) {
     if (!world->lake_active) return;
     const int64_t c0 = world_column_wide(world->camera_x);
-    const float t = (float)world->total_time;
+    const float sway = time_phase(world->total_time, 1.2f, TWO_PI);
+    const float glint = time_phase(world->total_time, 2.0f, TWO_PI);
     const uint32_t key = hash_key(world->lake_seed, PROP_SALT);
     TerrainWalk walk = start_terrain_walk(world);
     const int64_t first = floor_div64(c0 - 24, PROP_CELL);
@@ -179,13 +182,13 @@ void draw_lake_floor_props(World* world) {
         const uint32_t coral = coral_colours[(int)(5.0f * cell_draw_hashed(cell, 3)) % 5];
         if (v < 0.80f) {
             WaterAround water = start_water_around(world, &walk, c0, sx);
-            if (v < 0.36f) draw_seaweed(world, &water, sx, bed, cell, t);
+            if (v < 0.36f) draw_seaweed(world, &water, sx, bed, cell, sway);
             else if (v < 0.58f) draw_tube_coral(world, &water, sx, bed, cell, coral);
             else if (v < 0.70f) draw_fan_coral(world, &water, sx, bed, coral);
             else draw_mound_coral(world, &water, sx, bed, cell, coral);
         } else if (v < 0.89f) draw_stone(world, sx, bed, cell);
         else if (v < 0.96f) draw_starfish(world, sx, bed, cell);
-        else draw_floor_chest(world, sx, bed, n, t);
+        else draw_floor_chest(world, sx, bed, n, glint);
     }
 }
 
@@ -194,13 +197,14 @@ void draw_lake_caustics(World* world) {
     const int rows = world->lake_kind == LAKE_DEEP ? 92 : 34;
     const int64_t c0 = world_column_wide(world->camera_x);
     const int32_t g = world->ground_row;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     // Both ripples are sines of an integer step that neighbouring columns
     // share a few rows apart; the first also follows a 61-column block.
     // A column at world x meets steps x + 1 up to x + (rows - 1) / 2.
     WaveWindow near_waves, far_waves;
-    start_wave_window(&far_waves, 0.043f, 0.13f * t);
+    start_wave_window(&far_waves, 0.043f, time_phase(time, 0.13f, TWO_PI));
     start_wave_window(&near_waves, 0.115f, 0.0f);  // started afresh at the first block
+    const float drift = time_phase(time, 0.21f, TWO_PI);
     int64_t block = INT64_MIN;
     // How much each row's light fades with depth.
     float fades[92];
@@ -212,7 +216,7 @@ void draw_lake_caustics(World* world) {
         if (bed <= g + 2) continue;
         if (wx / 61 != block) {
             block = wx / 61;
-            const float q = (float)block + 0.21f * t;
+            const float q = (float)block + drift;
             start_wave_window(&near_waves, 0.115f, 1.5f * sinf(q));
         }
         reach_wave_window(&near_waves, wx + 1, wx + (rows - 1) / 2);

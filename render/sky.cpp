@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "world/random.h"
@@ -116,7 +117,7 @@ void draw_stars(World* world) {
     const int32_t first_row = floor_div(-offset, 11);
     const int32_t last_row = floor_div(bottom, 11);
     const uint32_t key = hash_key(world->seed, STAR_SALT);
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float visibility = world->palette.star_visibility;
     const float space_rows = 0.8f * (float)world->height;
 
@@ -139,7 +140,8 @@ void draw_stars(World* world) {
             if (v < 0.02f || cell_draw_hashed(q, 0) > 0.3f * v) continue;
             const int x = (int)(11 * cx - scroll) + (int)(10.0f * cell_draw_hashed(q, 1));
             const uint32_t colour = cell_draw_hashed(q, 5) < 0.25f ? 0xFFE9A8 : 0xFFFFFF;
-            const float s = sinf(6.28f * cell_draw_hashed(q, 4) + (2.0f * cell_draw_hashed(q, 3) + 1.0f) * t);
+            const float twinkle = time_phase(time, 2.0f * cell_draw_hashed(q, 3) + 1.0f, TWO_PI);
+            const float s = sinf(6.28f * cell_draw_hashed(q, 4) + twinkle);
             if (s > -0.5f) {
                 plot_pixel(world, x, y, colour);
                 if (cell_draw_hashed(q, 6) < 0.18f && s > 0.5f) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "holidays/holidays.h"
+#include "maths/time_phase.h"
 #include "render/clouds.h"
 #include "render/draw_scopes.h"
 #include "render/font.h"
@@ -45,9 +46,10 @@ void blend_dotted_disc(World* world, int x, int y, int reach, int limit, uint32_
     }
 }
 
-static void draw_twinkles(World* world, float t, float W, float g) {
+static void draw_twinkles(World* world, double time, float W, float g) {
+    const float twinkle = time_phase(time, 2.0f, TWO_PI);
     for (int i = 0; i < 10; ++i) {
-        if (!(sinf(1.9f * (float)i + 2.0f * t) > 0.55f)) continue;
+        if (!(sinf(1.9f * (float)i + twinkle) > 0.55f)) continue;
         const SkyItem item = sky_item(world, 0x57A7, i);
         const int x = (int)(item.u(0) * W), y = (int)(g * item.u(1) * 0.5f);
         plot_pixel(world, x, y, 0xFFFFFF);
@@ -58,27 +60,29 @@ static void draw_twinkles(World* world, float t, float W, float g) {
     }
 }
 
-static void draw_rising_hearts(World* world, float t, float W, float H, float g) {
+static void draw_rising_hearts(World* world, double time, float W, float H, float g) {
     const float loop = 1.2f * H;
+    const float sway = time_phase(time, 0.8f, TWO_PI);
     for (int i = 0; i < 26; ++i) {
         const SkyItem item = sky_item(world, 0x4EA7, i);
-        const float d = fmodf((9.0f + 11.0f * item.u(1)) * t + loop * item.u(2), loop);
+        const float d = fmodf(time_phase(time, 9.0f + 11.0f * item.u(1), loop) + loop * item.u(2), loop);
         const float y = H - d;
         if (!(y <= g + 6.0f)) continue;
-        const float x = sinf((float)i + 0.8f * t) * 6.0f + item.u(0) * W;
+        const float x = sinf((float)i + sway) * 6.0f + item.u(0) * W;
         draw_pixel_heart(world, trunc_to_int(x), (int)y, valentine_heart_colours[i & 3], i % 3 == 0);
     }
 }
 
-static void draw_sky_lanterns(World* world, float t, float W, float H, float g) {
+static void draw_sky_lanterns(World* world, double time, float W, float H, float g) {
     const float loop = 1.3f * H;
+    const float sway = time_phase(time, 0.5f, TWO_PI), flicker = time_phase(time, 9.0f, TWO_PI);
     for (int i = 0; i < 12; ++i) {
         const SkyItem item = sky_item(world, 0x1A27, i);
-        const float d = fmodf((4.0f + 3.0f * item.u(1)) * t + loop * item.u(2), loop);
+        const float d = fmodf(time_phase(time, 4.0f + 3.0f * item.u(1), loop) + loop * item.u(2), loop);
         if (!(H - d <= g - 10.0f)) continue;
         const int y = (int)(H - d);
-        const int x = trunc_to_int(item.u(0) * W + 5.0f * sinf(0.5f * t + (float)i));
-        const float f = 0.75f + 0.25f * sinf(2.0f * (float)i + 9.0f * t);
+        const int x = trunc_to_int(item.u(0) * W + 5.0f * sinf(sway + (float)i));
+        const float f = 0.75f + 0.25f * sinf(2.0f * (float)i + flicker);
         const int glow = trunc_to_int(30.0f * f);
         blend_dotted_disc(world, x, y, 6, 39, 0xFFB040, glow);
         const uint32_t body = pack_rgb(255, 122 + trunc_to_int(86.0f * f + 0.5f), 26 + trunc_to_int(70.0f * f + 0.5f));
@@ -90,14 +94,15 @@ static void draw_sky_lanterns(World* world, float t, float W, float H, float g) 
 
 // The pieces fall through the sky only: they wrap over the rows above the
 // ground row g, and a piece standing on end loses its pixel on row g.
-static void draw_confetti(World* world, int count, float t, float W, int g) {
+static void draw_confetti(World* world, int count, double time, float W, int g) {
     const float G = (float)g;
+    const float flutter = time_phase(time, 1.3f, TWO_PI), turn = time_phase(time, 6.0f, 2.0);
     for (int i = 0; i < count; ++i) {
         const SkyItem item = sky_item(world, 0xC0FE, i);
-        const int y = (int)truncate_wide(fmodf((12.0f + 14.0f * item.u(1)) * t + item.u(2) * G, G));
-        const int x = trunc_to_int(7.0f * sinf(1.7f * (float)i + 1.3f * t) + item.u(0) * W);
+        const int y = (int)truncate_wide(fmodf(time_phase(time, 12.0f + 14.0f * item.u(1), G) + item.u(2) * G, G));
+        const int x = trunc_to_int(7.0f * sinf(1.7f * (float)i + flutter) + item.u(0) * W);
         // The sum is taken in single precision, where i + 6 t may round to the next whole number.
-        if (truncate_wide((float)i + 6.0f * t) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
+        if (truncate_wide((float)i + turn) & 1) fill_span(world, x, x + 1, y, y, confetti_colours[i % 6]);
         else fill_span(world, x, x, y, y + 1 < g ? y + 1 : g - 1, confetti_colours[(i + 2) % 6]);
     }
 }
@@ -124,7 +129,7 @@ static void blend_box(World* world, int left, int top, int right, int bottom, ui
     }
 }
 
-static void draw_countdown(World* world, int seconds, float t) {
+static void draw_countdown(World* world, int seconds, double time) {
     char text[16];
     snprintf(text, sizeof text, "%d", seconds);
     int n = 0;
@@ -143,7 +148,7 @@ static void draw_countdown(World* world, int seconds, float t) {
     fill_span(world, left, right, bottom, bottom, 0xFFD23F);
     fill_span(world, left, left, top, bottom, 0xFFD23F);
     fill_span(world, right, right, top, bottom, 0xFFD23F);
-    const uint32_t ink = (truncate_wide(6.0f * t) & 1) ? 0xFFFFFF : 0xFFD23F;
+    const uint32_t ink = (truncate_wide(time_phase(time, 6.0f, 2.0)) & 1) ? 0xFFFFFF : 0xFFD23F;
     int pen = x0;
     for (int c = 0; c < n; ++c, pen += 6 * k) {
         const int glyph = find_digit_glyph(text[c]);
@@ -152,38 +157,42 @@ static void draw_countdown(World* world, int seconds, float t) {
     }
 }
 
-static void draw_wisps(World* world, float t, float W, int g) {
+static void draw_wisps(World* world, double time, float W, int g) {
+    const float drift = time_phase(time, 0.4f, TWO_PI), bob = time_phase(time, 0.9f, TWO_PI);
+    const float glow = time_phase(time, 3.0f, TWO_PI);
     for (int i = 0; i < 5; ++i) {
         const SkyItem item = sky_item(world, 0x7155, i);
-        const int x = trunc_to_int(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + 0.4f * t));
-        const int y = g - 6 + trunc_to_int(5.0f * sinf(0.9f * t + (float)i)) - (int)(26.0f * item.u(1));
-        const int q = trunc_to_int((0.5f * sinf(1.3f * (float)i + 3.0f * t) + 0.5f) * 14.0f) + 4;
+        const int x = trunc_to_int(item.u(0) * W + 14.0f * sinf(2.0f * (float)i + drift));
+        const int y = g - 6 + trunc_to_int(5.0f * sinf(bob + (float)i)) - (int)(26.0f * item.u(1));
+        const int q = trunc_to_int((0.5f * sinf(1.3f * (float)i + glow) + 0.5f) * 14.0f) + 4;
         blend_dotted_disc(world, x, y, 5, 25, 0x7CFF5A, q);
         plot_pixel(world, x, y, 0xD8FFC0);
         plot_pixel(world, x + 1, y, 0x9CFF6A);
     }
 }
 
-static void draw_sky_ghosts(World* world, float t, float W, float g) {
+static void draw_sky_ghosts(World* world, double time, float W, float g) {
     const float loop = W + 60.0f;
+    const float bob = time_phase(time, 0.9f, TWO_PI);
     for (int i = 0; i < 4; ++i) {
         const SkyItem item = sky_item(world, 0x6057, i);
-        const float phi = fmodf((3.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop);
+        const float phi = fmodf(time_phase(time, 3.0f + 2.0f * item.u(1), loop) + item.u(0) * loop, loop);
         const int x = (int)truncate_wide((i & 1) ? phi : loop - phi) - 30;
-        const int y = trunc_to_int(6.0f * sinf(1.7f * (float)i + 0.9f * t)) + (int)(g * item.u(2) * 0.38f) + 22;
+        const int y = trunc_to_int(6.0f * sinf(1.7f * (float)i + bob)) + (int)(g * item.u(2) * 0.38f) + 22;
         draw_ghost(world, x, y, 3 * i, 120, i & 1);
     }
 }
 
-static void draw_bats(World* world, float t, float W, float g) {
+static void draw_bats(World* world, double time, float W, float g) {
     const uint32_t black = 0x07040C;
     const float loop = W + 40.0f;
-    const int64_t flap = truncate_wide(9.0f * t);
+    const int64_t flap = truncate_wide(time_phase(time, 9.0f, 4.0));  // the wings come round every 4 beats
+    const float bob = time_phase(time, 1.9f, TWO_PI);
     for (int i = 0; i < 11; ++i) {
         const SkyItem item = sky_item(world, 0xBA75, i);
-        const float phi = fmodf((18.0f + 16.0f * item.u(1)) * t + item.u(0) * loop, loop);
+        const float phi = fmodf(time_phase(time, 18.0f + 16.0f * item.u(1), loop) + item.u(0) * loop, loop);
         const int x = (int)truncate_wide(((i & 1) ? phi : loop - phi) - 20.0f);
-        const int y = (int)(g * item.u(2) * 0.5f) + trunc_to_int(7.0f * sinf(2.3f * (float)i + 1.9f * t));
+        const int y = (int)(g * item.u(2) * 0.5f) + trunc_to_int(7.0f * sinf(2.3f * (float)i + bob));
         const int pose = bat_wing_cycle[(flap + i) & 3];
         plot_pixel(world, x, y + 8, black);
         plot_pixel(world, x, y + 9, black);
@@ -208,7 +217,7 @@ static void draw_bats(World* world, float t, float W, float g) {
     }
 }
 
-void draw_ground_mist(World* world, float t, float W, int g) {
+void draw_ground_mist(World* world, double time, float W, int g) {
     const float loop = W + 120.0f;
     // Each bank is the ellipse e = dx^2 / 2116 + dy^2 / 30 < 1, dotted where
     // dx + dy is even; its column terms are the same for every bank and row.
@@ -216,7 +225,8 @@ void draw_ground_mist(World* world, float t, float W, int g) {
     for (int d = 0; d <= 46; ++d) across[d] = (float)(d * d) / 2116.0f;
     for (int i = 0; i < 5; ++i) {
         const SkyItem item = sky_item(world, 0xF06, i);
-        const int c = (int)truncate_wide(fmodf((2.0f + 2.0f * item.u(1)) * t + item.u(0) * loop, loop)) - 60;
+        const float drift = time_phase(time, 2.0f + 2.0f * item.u(1), loop);
+        const int c = (int)truncate_wide(fmodf(drift + item.u(0) * loop, loop)) - 60;
         // Only the rows and columns on the buffer, under blend_pixel's rule, are visited.
         const int64_t left = -(int64_t)c > -46 ? -(int64_t)c : -46;
         const int64_t right = (int64_t)world->width - 1 - c < 46 ? (int64_t)world->width - 1 - c : 46;
@@ -238,37 +248,37 @@ void draw_holiday_sky_effects(World* world) {
     if (holiday < 1 || holiday > 9 || !(world->altitude_factor < 0.9f)) return;
     const ScopedBufferRows buffer_rows(world);
 
-    const float rt = (float)world->total_time;
-    const float t = std::isfinite(rt) ? rt : 0.0f;
+    // A clock that is not a number or has run to infinity shows the effects at rest.
+    const double time = std::isfinite(world->total_time) ? world->total_time : 0.0;
     const float W = (float)world->width, H = (float)world->height;
     const int g = world->ground_row;
     switch (holiday) {
         case HOLIDAY_CHRISTMAS_EVE:
             // Christmas Eve is a night sky; Christmas Day's sky keeps no twinkles.
-            draw_twinkles(world, t, W, (float)g);
+            draw_twinkles(world, time, W, (float)g);
             break;
         case HOLIDAY_VALENTINES_DAY:
-            draw_rising_hearts(world, t, W, H, (float)g);
+            draw_rising_hearts(world, time, W, H, (float)g);
             break;
         case HOLIDAY_LUNAR_NEW_YEAR:
-            draw_sky_lanterns(world, t, W, H, (float)g);
+            draw_sky_lanterns(world, time, W, H, (float)g);
             break;
         case HOLIDAY_NEW_YEAR:
-            draw_confetti(world, 60, t, W, g);
+            draw_confetti(world, 60, time, W, g);
             break;
         case HOLIDAY_NEW_YEARS_EVE: {
             const int s = seconds_to_midnight(world);
             float thick = 1.0f - (float)s / 21600.0f;
             thick = thick < 0.0f ? 0.0f : (thick > 1.0f ? 1.0f : thick);
-            draw_confetti(world, 14 + (int)(46.0f * thick), t, W, g);
-            if (s <= 10) draw_countdown(world, s, t);
+            draw_confetti(world, 14 + (int)(46.0f * thick), time, W, g);
+            if (s <= 10) draw_countdown(world, s, time);
             break;
         }
         case HOLIDAY_HALLOWEEN:
-            draw_wisps(world, t, W, g);
-            draw_sky_ghosts(world, t, W, (float)g);
-            draw_bats(world, t, W, (float)g);
-            draw_ground_mist(world, t, W, g);
+            draw_wisps(world, time, W, g);
+            draw_sky_ghosts(world, time, W, (float)g);
+            draw_bats(world, time, W, (float)g);
+            draw_ground_mist(world, time, W, g);
             break;
         default:  // Christmas Day, Thanksgiving and Veterans Day
             break;

@@ -11,6 +11,6 @@ void draw_holiday_sky_effects(World* world);
 // even, |dx| and |dy| at most reach, toward rgb by strength / 256: the dotted
 // glow of a wisp or a sky lantern.
 void blend_dotted_disc(World* world, int x, int y, int reach, int limit, uint32_t rgb, int strength);
-// Halloween's ground mist at clock t over a buffer W columns wide: five dotted
-// banks drifting along world row g + 1.
-void draw_ground_mist(World* world, float t, float W, int g);
+// Halloween's ground mist at running time `time` (s) over a buffer W columns
+// wide: five dotted banks drifting along world row g + 1.
+void draw_ground_mist(World* world, double time, float W, int g);

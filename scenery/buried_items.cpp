@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/underground_art.h"
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
@@ -126,7 +127,7 @@ static void draw_flecked_stone(World* world, const ItemPlace& at, int w, int ht,
     }
 }
 
-static void draw_geode(World* world, const ItemPlace& at, int64_t x, uint32_t S, uint32_t h, float t) {
+static void draw_geode(World* world, const ItemPlace& at, int64_t x, uint32_t S, uint32_t h, double time) {
     const uint32_t G = at.y > 23 ? crystal_colours[(int)(5.0f * hash_unit_salted(h, DRAW_F)) % CRYSTAL_COLOUR_COUNT]
                                  : 0xB58CFFu;
     const int d = (int)(2.0f * hash_unit_salted(h, DRAW_G));
@@ -143,7 +144,7 @@ static void draw_geode(World* world, const ItemPlace& at, int64_t x, uint32_t S,
         const float a = a0 + angle;
         plot_pixel(world, at.X + (int)(cosf(a) * c), at.row((int)(sinf(a) * c * 0.85f)), point);
     }
-    if (sinf(2.0f * t + 0.2f * (float)x) > 0.75f) plot_pixel(world, at.X, at.row(-1), 0xFFFFFF);
+    if (sinf(time_phase(time, 2.0f, TWO_PI) + 0.2f * (float)x) > 0.75f) plot_pixel(world, at.X, at.row(-1), 0xFFFFFF);
 }
 
 static void draw_slab_item(World* world, const ItemPlace& at, uint32_t h) {
@@ -165,7 +166,7 @@ static void draw_slab_item(World* world, const ItemPlace& at, uint32_t h) {
     }
 }
 
-static void draw_crystal_pocket(World* world, const ItemPlace& at, int64_t x, uint32_t S, uint32_t h, float t) {
+static void draw_crystal_pocket(World* world, const ItemPlace& at, int64_t x, uint32_t S, uint32_t h, double time) {
     const uint32_t Q = crystal_colours[(int)(5.0f * hash_unit_salted(h, DRAW_F)) % CRYSTAL_COLOUR_COUNT];
     const int n = 3 + (int)(3.0f * hash_unit_salted(h, DRAW_J));
     draw_crystal_glow(world, at.X, at.row(0), 9, 14, 30, Q);
@@ -177,7 +178,7 @@ static void draw_crystal_pocket(World* world, const ItemPlace& at, int64_t x, ui
         draw_crystal_prism(world, at.X + 3 * (i - n / 2), at.row(-1), height, Q, 1);
     }
     fill_rect(world, at.X - 1 - (3 * n) / 2, at.row(0), 3 * n + 2, 2, scale_rgb(S, 0.8f));
-    if (sinf(2.6f * t + 0.3f * (float)x) > 0.72f) {
+    if (sinf(time_phase(time, 2.6f, TWO_PI) + 0.3f * (float)x) > 0.72f) {
         const uint32_t glint = mix_rgb(Q, 0xFFFFFF, 0.5f);
         plot_pixel(world, at.X, at.row(-12), 0xFFFFFF);
         plot_pixel(world, at.X - 1, at.row(-12), glint);
@@ -219,7 +220,7 @@ void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx
     const int ht = 6 + (int)(7.0f * hash_unit_salted(h, DRAW_HEIGHT));
     const uint32_t base = hash_unit_salted(h, DRAW_WARMTH) < 0.35f ? 0xA89A86u : 0x9A9AA8u;
     const uint32_t S = scale_rgb(mix_rgb(base, world->palette.soil, 0.28f), depth_shade(y));
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     switch (choose_buried_item_kind(hash_unit_salted(h, DRAW_KIND), y)) {
         case BURIED_ITEM_STONE: draw_buried_stone(world, at, w, ht, S, h); break;
         case BURIED_ITEM_PEBBLES: draw_buried_pebbles(world, at, w, S, h); break;
@@ -233,12 +234,12 @@ void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx
         case BURIED_ITEM_GOLD: {
             const uint32_t gold[2] = {0xFFD23F, 0xFFD23F};
             draw_flecked_stone(world, at, w, ht, S, h, 5, gold);
-            if (sinf(2.2f * t + (float)x) > 0.85f) plot_pixel(world, at.X, at.row(-1), 0xFFFFFF);
+            if (sinf(time_phase(time, 2.2f, TWO_PI) + (float)x) > 0.85f) plot_pixel(world, at.X, at.row(-1), 0xFFFFFF);
             break;
         }
-        case BURIED_ITEM_GEODE: draw_geode(world, at, x, S, h, t); break;
+        case BURIED_ITEM_GEODE: draw_geode(world, at, x, S, h, time); break;
         case BURIED_ITEM_FOSSIL_SLAB: draw_slab_item(world, at, h); break;
-        case BURIED_ITEM_CRYSTALS: draw_crystal_pocket(world, at, x, S, h, t); break;
+        case BURIED_ITEM_CRYSTALS: draw_crystal_pocket(world, at, x, S, h, time); break;
         case BURIED_ITEM_BONE: draw_bone(world, at); break;
         case BURIED_ITEM_GRAVEL: draw_gravel(world, at, S); break;
     }

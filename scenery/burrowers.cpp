@@ -2,6 +2,7 @@
 // of the underground. Both face e = +1 (right) or -1 (left).
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
@@ -16,10 +17,10 @@ static uint32_t worm_segment_rgb(int n, int band_start) {
     return 0xE89AA4;
 }
 
-void draw_earthworm(World* world, int X, int32_t row, int e, float phase, int length, int upright, float t) {
+void draw_earthworm(World* world, int X, int32_t row, int e, float phase, int length, int upright, double time) {
     const int L = length > 0 ? length : 1;
     // A lying worm and its burrow slide back and forth by up to three columns.
-    const int sway = (int)floorf(sinf(0.35f * t + phase) * 3.0f + 0.5f);
+    const int sway = (int)floorf(sinf(time_phase(time, 0.35f, TWO_PI) + phase) * 3.0f + 0.5f);
     const int z = upright ? 0 : sway * e;
     const uint32_t burrow = scale_rgb(world->palette.soil, 0.62f);
     if (upright)
@@ -29,9 +30,10 @@ void draw_earthworm(World* world, int X, int32_t row, int e, float phase, int le
     const int band_start = (4 * L) / 10;
     int hx = 0, hy = 0;
     // Tail first, so the head lies on top; the wave is widest at the head.
+    const float wriggle = time_phase(time, 3.4f, TWO_PI);
     for (int k = L - 1; k >= 0; --k) {
         const float amplitude = (1.0f - (float)k / (float)L) * 1.3f + 0.8f;
-        const int w = (int)floorf(amplitude * sinf(0.62f * (float)k - 3.4f * t + phase) + 0.5f);
+        const int w = (int)floorf(amplitude * sinf(0.62f * (float)k - wriggle + phase) + 0.5f);
         const uint32_t rgb = worm_segment_rgb(k + 1, band_start);
         const uint32_t shade = scale_rgb(rgb, 0.84f);
         if (upright) {
@@ -59,10 +61,10 @@ static void mole_span(World* world, int X, int e, int from, int count, int32_t r
     fill_span(world, a < b ? a : b, a < b ? b : a, row, row, rgb);
 }
 
-void draw_mole(World* world, int X, int32_t row, int e, float phase, float t) {
+void draw_mole(World* world, int X, int32_t row, int e, float phase, double time) {
     const BiomePalette& p = world->palette;
-    const int b1 = (int)floorf(sinf(6.0f * t + phase) * 1.6f + 0.5f);  // paw stroke
-    const int b2 = (int)floorf(sinf(3.0f * t + phase) * 0.6f + 0.5f);  // body bob
+    const int b1 = (int)floorf(sinf(time_phase(time, 6.0f, TWO_PI) + phase) * 1.6f + 0.5f);  // paw stroke
+    const int b2 = (int)floorf(sinf(time_phase(time, 3.0f, TWO_PI) + phase) * 0.6f + 0.5f);  // body bob
     const int c = b1 > 0 ? 1 : 0;
     const int paw = b1 / 2;
     const uint32_t burrow = scale_rgb(p.soil, 0.55f), fur = 0x4C4658, dark = 0x34303E;
@@ -90,8 +92,9 @@ void draw_mole(World* world, int X, int32_t row, int e, float phase, float t) {
     mole_span(world, X, e, 4 - c, 4, row + 3, 0xE0A098);  // hind paw
     mole_span(world, X, e, 4 - c, 4, row + 4, 0xE0A098);
     // Four bits of dirt arc forward and down from the snout, a little out of step.
+    const float throw_phase = time_phase(time, 3.0f, 1.0);
     for (int j = 0; j < 4; ++j) {
-        const float f = fmodf(3.0f * t + 0.27f * (float)j + phase, 1.0f);
+        const float f = fmodf(throw_phase + 0.27f * (float)j + phase, 1.0f);
         if (!(f >= 0.0f && f < 1.0f)) continue;
         const int dx = (int)(5.0f * f) + 11;
         const int dy = (int)(6.0f * f * f) - (int)(4.0f * f) + 3;
@@ -111,14 +114,14 @@ void draw_burrower(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx) {
     if (burrower_is_off_buffer(world, x, y, cx)) return;
     const int e = hash_unit_salted(h, 0x92E6A4A8u) < 0.5f ? 1 : -1;
     const float phase = hash_unit_salted(h, 0x18D26F13u) * 6.28f;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const int X = (int)(x - cx);
     const int32_t row = world->ground_row + y;
     if (hash_unit_salted(h, 0x9EBE397Eu) < 0.58f) {
         const int length = 11 + (int)(9.0f * hash_unit_salted(h, 0x24AA03E9u));
         const int upright = hash_unit_salted(h, 0xAA95CE54u) < 0.3f ? 1 : 0;
-        draw_earthworm(world, X, row, e, phase, length, upright, t);
+        draw_earthworm(world, X, row, e, phase, length, upright, time);
     } else {
-        draw_mole(world, X, row, e, phase, t);
+        draw_mole(world, X, row, e, phase, time);
     }
 }

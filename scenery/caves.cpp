@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/underground_art.h"
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ground.h"
 #include "render/primitives.h"
@@ -148,7 +149,7 @@ void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
     const BiomePalette& p = world->palette;
     const uint32_t h = cave->raw * HASH_KEY_MULTIPLIER;
     const int32_t g = world->ground_row;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const uint32_t stone = mix_rgb(0xA89C8C, p.soil, 0.3f);
     const int64_t left_column = cave->x - hw - cx;  // screen column of ci = 0
     auto screen_x = [&](int ci) { return (int)(left_column + ci); };
@@ -164,7 +165,7 @@ void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
     if (pool) {
         const uint32_t deep = mix_rgb(p.water, 0x0A1424, 0.15f), surface = mix_rgb(p.water, 0x0A1424, 0.45f);
         const uint32_t shine = mix_rgb(p.water_light, 0xFFFFFF, 0.4f);
-        const int64_t drift = truncate_wide(4.0f * t);
+        const int64_t drift = truncate_wide(time_phase(time, 4.0f, 8.0));
         for (int i = pl > -hw ? pl : -hw; i <= pr && i <= hw - 1; ++i) {
             const int ci = i + hw;
             const int32_t b = profile.bot[ci];
@@ -241,7 +242,7 @@ void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
     // The drop falls, accelerating, for 0.5 of every 2.2 phase units and
     // vanishes just above the floor.
     if (drip_column >= 0) {
-        const float phase = fmodf(0.9f * t + 5.0f * hash_unit_salted(h, 0xCE1C8CD6u), 2.2f);
+        const float phase = fmodf(time_phase(time, 0.9f, 2.2f) + 5.0f * hash_unit_salted(h, 0xCE1C8CD6u), 2.2f);
         if (phase >= 0.0f && phase < 0.5f) {
             const int32_t d = drip_start + (int32_t)(60.0f * (phase * phase));
             if (d < profile.bot[drip_column] - 1) plot_pixel(world, screen_x(drip_column), g + d, 0xBFE6FF);
@@ -263,6 +264,7 @@ void draw_cave(World* world, const CaveSite* cave, int64_t cx) {
                                (n == 1 ? 2 : 0) + 4;
             draw_crystal_prism(world, X - 3 + 3 * n, g + base, height, crystal, 0);
         }
-        if (sinf(2.4f * t + 0.1f * (float)cave->x) > 0.7f) plot_pixel(world, X, g + base - 10, 0xFFFFFF);
+        if (sinf(time_phase(time, 2.4f, TWO_PI) + 0.1f * (float)cave->x) > 0.7f)
+            plot_pixel(world, X, g + base - 10, 0xFFFFFF);
     }
 }

@@ -2,6 +2,7 @@
 // the standing stones and the steel arch with its courthouse.
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
@@ -27,7 +28,6 @@ static int robe_half_width(int g) {
 void draw_torch_statue(World* world, int x, int b, int f) {
     const int m = f == -1 ? 1 : 0;
     const int tc = x + 7 * f;  // the torch's column
-    const float t = (float)world->total_time;
 
     // Plinth and pedestal.
     fill_rect(world, x - 16, b - 6, 33, 6, PEDESTAL_GREY);
@@ -54,7 +54,7 @@ void draw_torch_statue(World* world, int x, int b, int f) {
     fill_rect(world, tc - 1, b - 70, 3, 4, 0xD8A820u);
 
     // The flame flickers between three heights.
-    const int d = (int)truncate_wide(1.2f * sinf(9.0f * t) + 1.2f);
+    const int d = (int)truncate_wide(1.2f * sinf(time_phase(world->total_time, 9.0f, TWO_PI)) + 1.2f);
     fill_rect(world, tc - 2, b - 78 - d, 5, 6 + d, 0xFFB020u);
     fill_rect(world, tc - 1, b - 80 - d, 3, 3, 0xFFE27Au);
     plot_pixel(world, tc, b - 81 - d, 0xFFFFFFu);
@@ -225,8 +225,7 @@ void draw_steel_arch(World* world, int x, int b, int f) {
     }
 
     // Two glints that swap places every 1.11 s.
-    const float t = (float)world->total_time;
-    if (is_odd(truncate_wide(0.9f * t))) {
+    if (is_odd(truncate_wide(time_phase(world->total_time, 0.9f, 2.0)))) {
         plot_pixel(world, x - 20, b - 41, 0xFFFFFFu);
         plot_pixel(world, x + 14, b - 63, 0xFFFFFFu);
     } else {

@@ -2,6 +2,7 @@
 // with their sphinx, and the desert strip with its dark glass pyramid.
 #include <algorithm>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/font.h"
@@ -87,7 +88,7 @@ static const uint32_t STRIP_PINK = 0xFF4FA3u;
 static const uint32_t BEAM_COLOUR = 0xFFF0A0u;
 
 void draw_desert_strip(World* world, int x, int b) {
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
 
     // The glass pyramid with its lit panes, fewer toward the top.
     draw_shaded_pyramid(world, x - 6, b, 64, 36, 0x2A3050u, 0x181C34u);
@@ -120,10 +121,10 @@ void draw_desert_strip(World* world, int x, int b) {
     fill_rect(world, x + 46, b - 66, 13, 4, 0x9AA0B8u);
     fill_rect(world, x + 44, b - 62, 17, 1, 0xFFFFFFu);
     fill_rect(world, x + 51, b - 94, 1, 6, 0xD8D8E4u);
-    if (is_odd(truncate_wide(2.0f * t))) plot_pixel(world, x + 51, b - 95, 0xFF3030u);
+    if (is_odd(truncate_wide(time_phase(time, 2.0f, 2.0)))) plot_pixel(world, x + 51, b - 95, 0xFF3030u);
 
     // Low purple building whose windows swap three times a second.
-    const int64_t flash = truncate_wide(3.0f * t);
+    const int64_t flash = truncate_wide(time_phase(time, 3.0f, 2.0));
     fill_rect(world, x + 18, b - 20, 26, 20, 0x7A3A8Au);
     fill_rect(world, x + 18, b - 20, 26, 1, 0xC08AD0u);
     for (int i = 0; i <= 5; ++i)
@@ -138,7 +139,7 @@ void draw_desert_strip(World* world, int x, int b) {
     draw_small_text(world, x - 50, b - 33, "LAS VEGAS", 1, is_odd(flash) ? STRIP_GOLD : 0xFFFFFFu);
 
     // Chaser bulbs stepping along the top edge four times a second.
-    const int64_t chase = truncate_wide(4.0f * t);
+    const int64_t chase = truncate_wide(time_phase(time, 4.0f, 2.0));
     for (int j = 0; j <= 14; ++j) plot_pixel(world, x - 54 + 3 * j, b - 37, is_odd(chase + j) ? STRIP_GOLD : STRIP_PINK);
 
     // Gold diamond above the sign.

@@ -2,6 +2,7 @@
 // tower, the iron lattice tower and the clock tower with its long hall.
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
 #include "scenery/landmarks.h"
@@ -95,8 +96,7 @@ void draw_needle_tower(World* world, int x, int b) {
     fill_rect(world, x - 1, b - 92, 1, 22, 0xFFFFFFu);
     fill_rect(world, x, b - 98, 1, 6, NEEDLE_WHITE);
 
-    const float t = (float)world->total_time;
-    if (is_odd(truncate_wide(1.6f * t))) plot_pixel(world, x, b - 99, 0xFF3030u);
+    if (is_odd(truncate_wide(time_phase(world->total_time, 1.6f, 2.0)))) plot_pixel(world, x, b - 99, 0xFF3030u);
 }
 
 // Iron of the lattice tower: lit, shaded and highlight.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/primitives.h"
 #include "scenery/landscape.h"
@@ -217,8 +218,6 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
     const bool far = band.layer == 0;
     const bool windows = !(far && n < 0.2f);
     const int pitch = sizes.window_pitch, size = sizes.window_size;
-    // The warning lights blink together in time, each cell one phase on.
-    const float blink_time = (float)world->total_time * 1.4f;
     const CellRange cells = visible_cells(world, band, q, 30);
     for (int64_t c = cells.first; c <= cells.last; ++c) {
         const uint32_t y = chain_hash(key, (int32_t)c);
@@ -244,7 +243,8 @@ void paint_city_tile(World* world, const LandscapeBand& band) {
             case 1: {  // spire
                 const int tip = t - (int)(9.0f * u5 * s) - 5;
                 fill_span(world, x0 + half, x0 + half, tip, t, o);
-                if (n > 0.3f && (truncate_wide(blink_time + (float)c) & 1))
+                // The warning lights blink together in time, each cell one phase on.
+                if (n > 0.3f && (truncate_wide(time_phase(world->total_time, 1.4f, 2.0) + (float)c) & 1))
                     plot_pixel(world, x0 + half, tip - 1, WARNING_LIGHT);
                 break;
             }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/ellipse.h"
 #include "render/primitives.h"
@@ -133,7 +134,7 @@ static void draw_gun_ports(const Wreck& w) {
     }
 }
 
-static void draw_masts_and_sail(const Wreck& w, uint32_t key, float t) {
+static void draw_masts_and_sail(const Wreck& w, uint32_t key, double time) {
     const int x = w.x, e = w.keel;
     for (int n = 0; n <= 13; ++n) plot(w, x + 46 + n, e - 37 - n / 2, (n & 1) ? WOOD_EDGE : WOOD);  // bowsprit
     static const int stay[9][2] = {{50, 34}, {51, 34}, {52, 35}, {53, 35}, {54, 36},
@@ -155,11 +156,12 @@ static void draw_masts_and_sail(const Wreck& w, uint32_t key, float t) {
     for (int n = -15; n <= 16; ++n) plot(w, x + n - 7, e - 44 + n / 9, n % 7 == 0 ? WOOD_EDGE : WOOD);  // lower spar
 
     // The torn sail blends into whatever hangs behind it, so the mast shows through.
+    const float billow = time_phase(time, 1.4f, TWO_PI);
     for (int n = -13; n <= 14; ++n) {
         const int c = (int)(chain_hash(key, n + 99) & 3u) + 5 * (n < 0 ? -n : n) / 12;
         const int m = 12 - c;
         if (m <= 0) continue;
-        const int col = x - 7 + n + sway_offset(1.4f * sinf(0.35f * (float)n + 1.4f * t));
+        const int col = x - 7 + n + sway_offset(1.4f * sinf(0.35f * (float)n + billow));
         for (int j = 0; j < m; ++j) {
             if ((7 * n + 3 * j) % 11 == 0) continue;  // a hole
             const int row = e - 43 + n / 9 + j;
@@ -175,9 +177,9 @@ static void draw_masts_and_sail(const Wreck& w, uint32_t key, float t) {
     plot(w, x + 24, e - 36, WOOD_EDGE);
 }
 
-static void draw_flag(const Wreck& w, float t) {
+static void draw_flag(const Wreck& w, double time) {
     const int x = w.x, e = w.keel;
-    const int a = sway_offset(0.8f * sinf(2.2f * t));
+    const int a = sway_offset(0.8f * sinf(time_phase(time, 2.2f, TWO_PI)));
     plot_rows(w, x - 5, e - 66, e - 59, WOOD_EDGE);
     // Groups of three columns stand a row apart and swap as the cloth ripples.
     for (int c = 0; c <= 9; ++c) {
@@ -203,7 +205,7 @@ static void draw_anchor(const Wreck& w) {
     plot(w, x + 4, f - 5, IRON);
 }
 
-static void draw_treasure(const Wreck& w, uint32_t key, int breach, float t) {
+static void draw_treasure(const Wreck& w, uint32_t key, int breach, double time) {
     const int gx = w.x + breach, f = w.floor;
     for (int r = -9; r <= 1; ++r)
         for (int c = -9; c <= 9; ++c)
@@ -218,7 +220,7 @@ static void draw_treasure(const Wreck& w, uint32_t key, int breach, float t) {
         plot(w, cx, cy, wreck_unit(q + 0x0CFADA3Du) < 0.4f ? GOLD_PALE : GOLD);
     }
     // Each wreck glints at its own moment of the cycle.
-    if (sinf(2.4f * t + 6.0f * wreck_unit(key + 0x9EBE397Eu)) > 0.55f) {
+    if (sinf(time_phase(time, 2.4f, TWO_PI) + 6.0f * wreck_unit(key + 0x9EBE397Eu)) > 0.55f) {
         plot(w, gx - 13, f - 5, 0xFFFFFF);
         plot(w, gx - 14, f - 6, 0xFFFFFF);
         plot(w, gx - 12, f - 6, 0xFFFFFF);
@@ -229,12 +231,13 @@ static void draw_treasure(const Wreck& w, uint32_t key, int breach, float t) {
     plot_block(w, gx - 5, gx + 1, f - 4, f - 4, GOLD);
 }
 
-static void draw_wreck_seaweed(const Wreck& w, uint32_t key, int burial, float t) {
+static void draw_wreck_seaweed(const Wreck& w, uint32_t key, int burial, double time) {
     const int root = w.floor - burial / 2 - 12;
+    const float sway = time_phase(time, 1.2f, TWO_PI);
     for (int s = 0; s < 3; ++s) {
         const int length = 8 + (int)(8.0f * wreck_unit(key - (uint32_t)s * 0x7A143595u + 0x3C592D95u));
         for (int n = 0; n < length; ++n) {
-            const int d = sway_offset(sinf(0.3f * (float)n + 1.2f * t + (float)s) * (0.4f + 0.05f * (float)n));
+            const int d = sway_offset(sinf(0.3f * (float)n + sway + (float)s) * (0.4f + 0.05f * (float)n));
             const int x = w.x - 44 + 4 * s + d;
             const uint32_t rgb = n % 5 < 2 ? 0x2FA85A : 0x1F8A48;
             plot(w, x, root - n, rgb);
@@ -243,11 +246,11 @@ static void draw_wreck_seaweed(const Wreck& w, uint32_t key, int burial, float t
     }
 }
 
-void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_t hash, float t) {
+void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_t hash, double time) {
     if (center_x < -FAR_AWAY || center_x > FAR_AWAY || floor_y < -FAR_AWAY || floor_y > FAR_AWAY ||
         burial < -FAR_AWAY || burial > FAR_AWAY)
         return;
-    if (!std::isfinite(t)) t = 0.0f;  // a broken clock shows the wreck at rest
+    if (!std::isfinite(time)) time = 0.0;  // a broken clock shows the wreck at rest
     const uint32_t key = hash * HASH_KEY_MULTIPLIER;
     const int breach = (int)(12.0f * wreck_unit(key + 0x870F0FD2u));
     const Wreck w{world, center_x, floor_y + burial, floor_y};
@@ -261,9 +264,9 @@ void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_
         return;
     draw_hull(w, key, breach);
     draw_gun_ports(w);
-    draw_masts_and_sail(w, key, t);
-    draw_flag(w, t);
+    draw_masts_and_sail(w, key, time);
+    draw_flag(w, time);
     draw_anchor(w);
-    draw_treasure(w, key, breach, t);
-    draw_wreck_seaweed(w, key, burial, t);
+    draw_treasure(w, key, breach, time);
+    draw_wreck_seaweed(w, key, burial, time);
 }

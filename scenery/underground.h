@@ -122,10 +122,10 @@ void draw_buried_item(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx
 // The earthworm or mole of cell hash h at world column x, depth y.
 void draw_burrower(World* world, int64_t x, int32_t y, uint32_t h, int64_t cx);
 // An earthworm of `length` segments at screen column X, world row `row`, lying
-// along its burrow or upright (1), facing e, at time t.
-void draw_earthworm(World* world, int X, int32_t row, int e, float phase, int length, int upright, float t);
-// A mole digging at screen column X, world row `row`, facing e, at time t.
-void draw_mole(World* world, int X, int32_t row, int e, float phase, float t);
+// along its burrow or upright (1), facing e, at the world's running time `time` (s).
+void draw_earthworm(World* world, int X, int32_t row, int e, float phase, int length, int upright, double time);
+// A mole digging at screen column X, world row `row`, facing e, at the running time `time` (s).
+void draw_mole(World* world, int X, int32_t row, int e, float phase, double time);
 // One planned fossil on its footprint.
 void draw_fossil(World* world, const FossilSite* fossil, int64_t cx);
 // The root of cell hash h hanging from world column x, whose terrain height is t.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/land_vehicle_art.h"
+#include "maths/time_phase.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 #include "world/random.h"
@@ -12,10 +13,10 @@
 void draw_forklift(World* world, const LandVehicleFrame* f) {
     const int l = f->left;
     const int b = f->body_y;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     // The forks rise and fall once every 7.4 s; 7 only at the very peak.
-    const int lift = (int)truncate_wide((sinf(0.85f * t) * 0.5f + 0.5f) * 7.0f);
-    const bool beacon_on = (truncate_wide(t * 3.0f) & 1) != 0;
+    const int lift = (int)truncate_wide((sinf(time_phase(time, 0.85f, TWO_PI)) * 0.5f + 0.5f) * 7.0f);
+    const bool beacon_on = (truncate_wide(time_phase(time, 3.0f, 2.0)) & 1) != 0;
     fill_part(world, l, b, 8, 13, -11, -10, 0x2A2430);  // seat
     draw_hero_figure(world, l + 5, b - 21, HERO_POSE_SEATED, f->blink, 0);
     fill_part(world, l, b, 0, 18, -9, -4, 0xFFC21F);  // body

@@ -5,6 +5,7 @@
 
 #include "art/boat_art.h"
 #include "art/vehicle_specs.h"
+#include "maths/time_phase.h"
 #include "render/colour.h"
 #include "render/hero_figure.h"
 #include "render/primitives.h"
@@ -205,8 +206,8 @@ static void draw_side_lights(World* world, int x, int y) {
 }
 
 void draw_hero_sailboat(World* world, int x, int water_y, int blink) {
-    const float t = (float)world->total_time;
-    const int y = water_y + floor_to_int(sinf(2.3f * t) + 0.5f);
+    const double time = world->total_time;
+    const int y = water_y + floor_to_int(sinf(time_phase(time, 2.3f, TWO_PI)) + 0.5f);
     int hidden = 0;
     if (world->activity_phase == BOAT_PHASE_BOARD) {
         // The sail is hoisted from its bottom row up while the hero boards.
@@ -219,7 +220,7 @@ void draw_hero_sailboat(World* world, int x, int water_y, int blink) {
             if (hidden < 0) hidden = 0;
         }
     }
-    const char* const* sail = (truncate_wide(1.4f * t) & 1) ? sprite_sail_a : sprite_sail_b;
+    const char* const* sail = (truncate_wide(time_phase(time, 1.4f, 2.0)) & 1) ? sprite_sail_a : sprite_sail_b;
     for (int r = hidden; r < SAIL_ROWS; ++r)
         for (int c = 0; sail[r][c] != '\0'; ++c) {
             const char letter = sail[r][c];
@@ -237,10 +238,10 @@ static void draw_tugboat(World* world, int X, int Y, uint32_t body, float darkne
     if (darkness >= 0.3f) draw_side_lights(world, X + 44, Y - 5);
 }
 
-static void draw_speedboat(World* world, int X, int Y, uint32_t body, float darkness, float t) {
+static void draw_speedboat(World* world, int X, int Y, uint32_t body, float darkness, double time) {
     draw_boat_steps(world, speedboat_steps, STEP_COUNT(speedboat_steps), X, Y, body);
     // The pennant flutters seven times a second.
-    const int tip = (truncate_wide(7.0f * t) & 1) ? 4 : 5;
+    const int tip = (truncate_wide(time_phase(time, 7.0f, 2.0)) & 1) ? 4 : 5;
     fill_span(world, X + 2, X + tip, Y - 11, Y - 10, 0xFF4040);
     if (darkness >= 0.3f) draw_side_lights(world, X + 40, Y - 2);
 }
@@ -267,7 +268,7 @@ static void draw_cruise_hull_column(World* world, int X, int Y, int c, uint32_t 
     }
 }
 
-static void draw_cruise_ship(World* world, int X, int Y, uint32_t body, uint32_t h, float darkness, float t,
+static void draw_cruise_ship(World* world, int X, int Y, uint32_t body, uint32_t h, float darkness, double time,
                              int blink) {
     for (int c = 0; c <= 91; ++c) draw_cruise_hull_column(world, X, Y, c, body);
     fill_span(world, X + 8, X + 85, Y + 1, Y + 2, 0x1A2448);
@@ -293,7 +294,7 @@ static void draw_cruise_ship(World* world, int X, int Y, uint32_t body, uint32_t
     draw_boat_steps(world, cruise_ship_upper_steps, STEP_COUNT(cruise_ship_upper_steps), X, Y, body);
     draw_hero_face_in_window(world, X + 73, Y - 17, blink);
     draw_boat_steps(world, cruise_ship_deck_steps, STEP_COUNT(cruise_ship_deck_steps), X, Y, body);
-    const int flutter = (int)(truncate_wide(6.0f * t) & 1);
+    const int flutter = (int)(truncate_wide(time_phase(time, 6.0f, 2.0)) & 1);
     fill_span(world, X + 76, X + 78 + flutter, Y - 24, Y - 24, 0xFF4040);
     fill_span(world, X + 76, X + 77 + flutter, Y - 23, Y - 23, 0xFF4040);
     draw_boat_steps(world, cruise_ship_bunting_steps, STEP_COUNT(cruise_ship_bunting_steps), X, Y, body);
@@ -304,7 +305,7 @@ static void draw_cruise_ship(World* world, int X, int Y, uint32_t body, uint32_t
 void draw_hero_boat(World* world, int x, int water_y, int blink) {
     const uint32_t kind = world->boat_kind;
     if (kind < BOAT_TUGBOAT || kind > BOAT_CRUISE_SHIP) return;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float darkness = boat_darkness(world);
     const uint32_t h = trip_hash(world);
     const int X = (int)((int64_t)x - boat_specs[kind].length / 2);
@@ -312,31 +313,31 @@ void draw_hero_boat(World* world, int x, int water_y, int blink) {
     const bool fast = world->hero_speed > 20.0f;
     switch (kind) {
     case BOAT_TUGBOAT: {
-        const int Y = water_y + floor_to_int(0.8f * sinf(1.9f * t) + 0.5f);
+        const int Y = water_y + floor_to_int(0.8f * sinf(time_phase(time, 1.9f, TWO_PI)) + 0.5f);
         draw_tugboat(world, X, Y, tugboat_colours[h & 3u], darkness, blink);
         break;
     }
     case BOAT_JET_SKI: {
-        const int Y = water_y + ((fast && sinf(11.0f * t) > 0.3f) ? 1 : 0);
+        const int Y = water_y + ((fast && sinf(time_phase(time, 11.0f, TWO_PI)) > 0.3f) ? 1 : 0);
         draw_hero_figure(world, X + 3, Y - 13, HERO_POSE_SEATED, blink, 0);
         draw_boat_steps(world, jet_ski_steps, STEP_COUNT(jet_ski_steps), X, Y, jet_ski_colours[h % 5u]);
         break;
     }
     case BOAT_SPEEDBOAT: {
-        const int Y = water_y + ((fast && sinf(8.0f * t) > 0.5f) ? 1 : 0);
+        const int Y = water_y + ((fast && sinf(time_phase(time, 8.0f, TWO_PI)) > 0.5f) ? 1 : 0);
         draw_hero_figure(world, X + 9, Y - 15, HERO_POSE_SEATED, blink, 0);
-        draw_speedboat(world, X, Y, speedboat_colours[h % 5u], darkness, t);
+        draw_speedboat(world, X, Y, speedboat_colours[h % 5u], darkness, time);
         break;
     }
     case BOAT_DUCK_FLOAT: {
-        const int Y = water_y + floor_to_int(sinf(1.7f * t) + 0.5f);
+        const int Y = water_y + floor_to_int(sinf(time_phase(time, 1.7f, TWO_PI)) + 0.5f);
         draw_hero_figure(world, X + 8, Y - 11, HERO_POSE_SEATED, blink, 0);
         draw_boat_steps(world, duck_float_steps, STEP_COUNT(duck_float_steps), X, Y, duck_float_colours[h & 3u]);
         break;
     }
     default: {
-        const int Y = water_y + floor_to_int(0.9f * sinf(0.8f * t) + 0.5f);
-        draw_cruise_ship(world, X, Y, cruise_ship_colours[h & 3u], h, darkness, t, blink);
+        const int Y = water_y + floor_to_int(0.9f * sinf(time_phase(time, 0.8f, TWO_PI)) + 0.5f);
+        draw_cruise_ship(world, X, Y, cruise_ship_colours[h & 3u], h, darkness, time, blink);
         break;
     }
     }

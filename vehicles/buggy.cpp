@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "art/land_vehicle_art.h"
+#include "maths/time_phase.h"
 #include "render/draw_scopes.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
@@ -25,7 +26,7 @@ uint32_t vehicle_scratch_pixels[BUGGY_SCRATCH_WIDTH * BUGGY_SCRATCH_HEIGHT];
 
 }  // namespace
 
-void draw_buggy_back_layer(World* world, float darkness, float total_time) {
+void draw_buggy_back_layer(World* world, float darkness, double time) {
     const uint32_t lamp = darkness > 0.3f ? 0xFFF59A : 0xE8E8F0;
     fill_span(world, 17, 20, 18, 27, 0x3A2A3A);  // seat
     fill_span(world, 17, 20, 19, 19, 0x56405A);
@@ -37,7 +38,7 @@ void draw_buggy_back_layer(World* world, float darkness, float total_time) {
     for (int lamp_x = 21; lamp_x <= 30; lamp_x += 3) fill_span(world, lamp_x, lamp_x + 1, 7, 8, lamp);
     draw_line(world, 13, 26, 12, 6, 0x8A90A0, 64);  // whip antenna
     // The pennant flaps right over the antenna for a third of every 0.7 s.
-    const int wave = round_to_cell(sinf(9.0f * total_time));
+    const int wave = round_to_cell(sinf(time_phase(time, 9.0f, TWO_PI)));
     const int e = (wave + 3) / 3;
     fill_span(world, 10 - e, 12 - e, 7, 8, 0xFF8A2A);
     fill_span(world, 9 - e, 10 - e, 7, 7, 0xFFB060);
@@ -133,7 +134,7 @@ void draw_buggy(World* world, int x, const LandVehicleFrame* f) {
 
     {
         const ScopedDrawTarget scratch = begin_scratch(world);
-        draw_buggy_back_layer(world, f->darkness, (float)world->total_time);
+        draw_buggy_back_layer(world, f->darkness, world->total_time);
         cut_buggy_arches(world);
     }
     shear_scratch_onto_world(world, x, back, slope);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/vehicle_specs.h"
+#include "maths/time_phase.h"
 #include "vehicles/land_vehicles.h"
 #include "vehicles/vehicles.h"
 #include "world/random.h"
@@ -20,7 +21,7 @@ LandVehicleFrame land_vehicle_frame(const World* world, int x, int ground_y, int
     f.darkness = scene_darkness(world);
     if (world->altitude_factor > f.darkness) f.darkness = world->altitude_factor;
     // The body rides a row higher in short jolts while moving.
-    const int bounce = (world->hero_speed > 8.0f && sinf(8.0f * (float)world->total_time) > 0.7f) ? 1 : 0;
+    const int bounce = (world->hero_speed > 8.0f && sinf(time_phase(world->total_time, 8.0f, TWO_PI)) > 0.7f) ? 1 : 0;
     f.ground_y = ground_y;
     f.body_y = (int32_t)((int64_t)ground_y - bounce);
     f.blink = blink;

@@ -77,8 +77,9 @@ enum { BUGGY_SCRATCH_WIDTH = 60, BUGGY_SCRATCH_HEIGHT = 44 };
 void draw_buggy(World* world, int x, const LandVehicleFrame* frame);
 // The buggy's layers, drawn upright into a 60 x 44 world whose row 40 is the
 // ground and whose wheels are centred on columns 18 and 41. The back layer
-// holds the seat, roll cage, light bar and pennant; the front layer the body.
-void draw_buggy_back_layer(World* world, float darkness, float total_time);
+// holds the seat, roll cage, light bar and pennant, whose flapping follows the
+// running time `time` (s); the front layer the body.
+void draw_buggy_back_layer(World* world, float darkness, double time);
 void draw_buggy_front_layer(World* world, uint32_t trip_hash);
 // Cuts both wheel arches out of a layer, leaving a dark rim on their upper part.
 void cut_buggy_arches(World* world);

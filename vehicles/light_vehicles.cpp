@@ -4,6 +4,7 @@
 
 #include "art/hero_art.h"
 #include "art/land_vehicle_art.h"
+#include "maths/time_phase.h"
 #include "render/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 
@@ -65,15 +66,15 @@ void draw_moped(World* world, const LandVehicleFrame* f) {
 
 void draw_skateboard(World* world, const LandVehicleFrame* f) {
     const int l = f->left;
-    const float t = (float)world->total_time;
+    const double time = world->total_time;
     const float speed = world->hero_speed;
     // An ollie every 3.6 s while riding at 10 px/s or more: 0.6 s in the air,
     // up to 7 rows at the top of the arc.
-    const float p = fmodf(t + 1.3f, 3.6f);
+    const float p = fmodf(time_phase(time, 1.0f, 3.6f) + 1.3f, 3.6f);
     int hop = 0;
     if (p <= 0.6f && speed >= 10.0f) hop = (int)truncate_wide(sinf(p * 3.14159f / 0.6f) * 7.0f + 0.5f);
     // The rider dips a row pushing off, the first half second of every two.
-    const int crouch = (hop == 0 && speed > 10.0f && (truncate_wide(2.0f * t) & 3) == 0) ? 1 : 0;
+    const int crouch = (hop == 0 && speed > 10.0f && (truncate_wide(time_phase(time, 2.0f, 4.0)) & 3) == 0) ? 1 : 0;
     const int d = f->ground_y - hop;
     const uint32_t paint = trip_paint(f);
     const uint32_t stripe = vehicle_colours[(f->trip_hash >> 5) & 7u];

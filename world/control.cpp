@@ -127,4 +127,4 @@ int world_get_terrain_at_hero(const World* world) {
     return sample_terrain_height(world, world_column_wide(world->hero_x));
 }
 
-float world_get_hero_flicker(const World* world) { return hero_flicker((float)world->total_time); }
+float world_get_hero_flicker(const World* world) { return hero_flicker(world->total_time); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "world/lake_activities.h"
 #include "world/particles.h"
 #include "world/random.h"
@@ -394,11 +395,11 @@ static float smoothstep_clamped(float x) {
     return x * x * (3.0f - 2.0f * x);
 }
 
-float hero_flicker(float t) {
+float hero_flicker(double time) {
     // Two slow dips on cycles of 14 s and 31 s, over a quick shimmer.
-    const float p = fmodf(t + 4.0f, 14.0f) / 14.0f;
+    const float p = fmodf(time_phase(time, 1.0f, 14.0) + 4.0f, 14.0f) / 14.0f;
     const float a = smoothstep_clamped(p / 0.07f) * (1.0f - smoothstep_clamped((p - 0.17f) / 0.09f));
-    const float q = fmodf(t + 11.0f, 31.0f) / 31.0f;
+    const float q = fmodf(time_phase(time, 1.0f, 31.0) + 11.0f, 31.0f) / 31.0f;
     const float b = smoothstep_clamped(q / 0.04f) * (1.0f - smoothstep_clamped((q - 0.09f) / 0.05f));
-    return (0.94f + 0.06f * sinf(11.0f * t)) * (0.86f - 0.46f * a - 0.22f * b);
+    return (0.94f + 0.06f * sinf(time_phase(time, 11.0f, TWO_PI))) * (0.86f - 0.46f * a - 0.22f * b);
 }

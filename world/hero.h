@@ -45,5 +45,5 @@ bool advance_activity_clocks(World* world, float dt, float time_limit);
 bool is_activity_available(uint32_t activity);
 // Draws the next activity by weight, never one of the last two finished.
 uint32_t choose_next_activity(World* world);
-// The hero's brightness factor at time t (s): a slight shimmer with two slow dips.
-float hero_flicker(float t);
+// The hero's brightness factor at running time `time` (s): a slight shimmer with two slow dips.
+float hero_flicker(double time);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/time_phase.h"
 #include "world/random.h"
 
 // Vertical acceleration by kind, px/s^2, positive downward. Hearts have none:
@@ -39,7 +40,8 @@ void add_particle(World* world, double x, float y, float vx, float vy, float lif
 }
 
 void move_particles(World* world, float dt) {
-    const float t = (float)world->total_time;
+    const float heart_sway = time_phase(world->total_time, 5.0f, TWO_PI);
+    const float bubble_sway = time_phase(world->total_time, 4.0f, TWO_PI);
     const float water_line = (float)world->ground_row;
     for (int i = 0; i < PARTICLE_POOL_SIZE; ++i) {
         Particle& p = world->particles[i];
@@ -49,14 +51,14 @@ void move_particles(World* world, float dt) {
         p.x += (double)(p.vx * dt);
         p.y += p.vy * dt;
         if (p.kind == PARTICLE_HEART) {
-            p.vx += 20.0f * sinf(5.0f * t + (float)i) * dt;
+            p.vx += 20.0f * sinf(heart_sway + (float)i) * dt;
             p.vy += -6.0f * dt;
         } else {
             const float g = p.kind < PARTICLE_KIND_COUNT ? particle_gravity[p.kind] : 0.0f;
             p.vy += g * dt;
         }
         if (p.kind == PARTICLE_BUBBLE) {
-            p.vx = 5.0f * sinf(4.0f * t + (float)i);
+            p.vx = 5.0f * sinf(bubble_sway + (float)i);
             if (p.y < water_line) p.life = 0.0f;  // bursts at the surface
         } else if (p.kind == PARTICLE_SPLASH) {
             if (p.vy > 0.0f && p.y > water_line + 1.0f) p.life = 0.0f;  // falls back into the water

@@ -346,13 +346,12 @@ TEST(BannerSigns, a_sign_half_outside_the_view_is_clipped_not_moved) {
     EXPECT_EQ(differences, 0);
 }
 
-TEST(HolidayLayer, a_clock_too_late_for_a_sine_leaves_streamers_and_fringes_out) {
-    // Past about 1.4e38 s the terms 2.5 t and 3 t overflow and their sines are
-    // not numbers: the streamers and the banner's fringe are left out, the
-    // pole and the board still stand. At 1e30 every term is still finite.
-    for (double t : {1.0e30, 3.0e38}) {
+TEST(HolidayLayer, streamers_and_fringes_keep_waving_however_late_the_clock) {
+    // The waves are reduced by their period before they meet single precision,
+    // so even where 2.5 t and 3 t overflow a float, or 3 t a double, the
+    // streamers and the banner's fringe are drawn beside the pole and the board.
+    for (double t : {1.0e30, 3.0e38, 1.0e308}) {
         SCOPED_TRACE(t);
-        const bool late = t > 1.0e38;
         Canvas pole(320, 180);
         set_up(pole.get(), SEED, HOLIDAY_NEW_YEAR);
         pole.get()->total_time = t;
@@ -360,7 +359,7 @@ TEST(HolidayLayer, a_clock_too_late_for_a_sine_leaves_streamers_and_fringes_out)
         draw_new_year_prop(pole.get(), &site);
         int streamers = 0;
         for (uint32_t p : pole.pixels) streamers += p == 0xFF4D7Au || p == 0x7DF9FFu;
-        EXPECT_EQ(streamers == 0, late);
+        EXPECT_GT(streamers, 0);
         EXPECT_EQ(pole.at(160, 140), 0xC8D0E0u);
 
         Canvas sign(320, 180);
@@ -374,7 +373,7 @@ TEST(HolidayLayer, a_clock_too_late_for_a_sine_leaves_streamers_and_fringes_out)
         const int left = 160 - 37;
         int fringe = 0;
         for (int c = left + 2; c < left + 72; ++c) fringe += sign.at(c, gy - 12) != SENTINEL || sign.at(c, gy - 11) != SENTINEL;
-        EXPECT_EQ(fringe == 0, late);
+        EXPECT_GT(fringe, 0);
         EXPECT_EQ(sign.at(left + 2, gy - 40), 0x141E4Du) << "the board";
     }
 }

@@ -149,4 +149,41 @@ TEST(NewYearTower, stands_at_the_right_of_the_view_on_the_ground_line) {
         for (int col = 0; col < x - 40; ++col) EXPECT_EQ(c.at(col, r), primitive_canvas::SENTINEL);
 }
 
+TEST(NewYearTower, sign_and_mirror_ball_keep_changing_far_beyond_a_year) {
+    // Tens of thousands of years out, where single precision holds the time
+    // only to 2^16 s, the year sign still swaps colour every half second and
+    // the ball's glitter changes six times a second.
+    auto draw_at = [](double time) {
+        Canvas c(320, 180);
+        World* w = c.get();
+        w->ground_row = 136;
+        w->holiday_mode = HOLIDAY_NEW_YEARS_EVE;
+        w->clock_year = 2024;
+        w->clock_hour = 23, w->clock_minute = 58, w->clock_second = 0;  // the ball waits at the top
+        w->total_time = time;
+        draw_new_year_tower(w);
+        return c;
+    };
+    auto count = [](const Canvas& c, uint32_t rgb) {
+        int n = 0;
+        for (uint32_t p : c.pixels) n += p == rgb;
+        return n;
+    };
+    const double far = 1.0e12;
+    const Canvas dim = draw_at(far + 0.1), bright = draw_at(far + 0.6);  // 2 t truncates to even, then odd
+    EXPECT_GT(count(dim, 0xFFF3C2u), 0);
+    EXPECT_EQ(count(dim, 0xFFD23Fu), 0);
+    EXPECT_GT(count(bright, 0xFFD23Fu), 0);
+    EXPECT_EQ(count(bright, 0xFFF3C2u), 0);
+    // 6 t moves on by a whole step between these two: the ball's facets, which
+    // lie inside the halo and follow nothing else, show a new glitter.
+    const Canvas before = draw_at(far + 0.02), after = draw_at(far + 0.19);
+    const int x = 288, yb = (136 - (int)(0.46f * 136.0f)) - 19;
+    int changed = 0;
+    for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = -5; dx <= 5; ++dx)
+            if (dx * dx + dy * dy < 26) changed += before.at(x + dx, yb + dy) != after.at(x + dx, yb + dy);
+    EXPECT_GT(changed, 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "maths/time_phase.h"
 #include "render/primitive_canvas.h"
 #include "render/font.h"
 #include "render/primitives.h"
@@ -117,13 +118,14 @@ TEST(HolidaySkyPlainRules, the_ground_mist_blends_each_dotted_bank_pixel_by_its_
                                               << time);
             Canvas fast = noisy(c.width, c.height, c.offset, 5u), plain = noisy(c.width, c.height, c.offset, 5u);
             fast.get()->seed = plain.get()->seed = 0x0DDBA11u;
-            const float t = (float)time, W = (float)c.width;
-            draw_ground_mist(fast.get(), t, W, c.ground_row);
+            const float W = (float)c.width;
+            draw_ground_mist(fast.get(), time, W, c.ground_row);
             const float loop = W + 120.0f;
             for (int i = 0; i < 5; ++i) {
                 const uint32_t item = chain_hash(hash_key(0x0DDBA11u, 0xF06), i);
                 const float u0 = cell_draw_hashed(item, 0), u1 = cell_draw_hashed(item, 1);
-                const int centre = (int)truncate_wide(fmodf((2.0f + 2.0f * u1) * t + u0 * loop, loop)) - 60;
+                const float drift = time_phase(time, 2.0f + 2.0f * u1, loop);
+                const int centre = (int)truncate_wide(fmodf(drift + u0 * loop, loop)) - 60;
                 for (int dy = -5; dy <= 2; ++dy)
                     for (int dx = -46; dx <= 46; ++dx) {
                         if ((dx + dy) & 1) continue;

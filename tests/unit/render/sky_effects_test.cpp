@@ -167,10 +167,11 @@ TEST(HolidaySkyEffects, confetti_falls_through_the_sky_only) {
 }
 
 TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_number_and_the_clock) {
-    // At this clock 6 t is 2^24, where 1 + 6 t rounds back to 2^24 in single
-    // precision: every piece, odd ones included, stands upright (1 x 2).
-    const float t = 2796202.75f;
-    ASSERT_EQ(6.0f * t, 16777216.0f);
+    // At this clock of the first day 6 t is 2^19 - 1/32. The exact i + 6 t
+    // truncates to 2^19 + i - 1, but in single precision the sum rounds up to
+    // 2^19 + i: every odd piece lies flat (2 x 1) instead of standing upright.
+    const float t = 87381.328125f;
+    ASSERT_EQ(6.0f * t, 524287.96875f);
     Canvas canvas = sky(HOLIDAY_NEW_YEAR, (double)t);
     draw_holiday_sky_effects(canvas.get());
     const uint32_t colours[6] = {0xFFD23F, 0xFF4D6D, 0x7DF9FF, 0xFFFFFF, 0xB58CFF, 0x6CFF8A};
@@ -182,10 +183,8 @@ TEST(HolidaySkyEffects, confetti_turns_over_by_the_single_precision_sum_of_its_n
         // The pieces wrap over the 136 rows above the ground.
         const int y = (int)fmodf((12.0f + 14.0f * u1) * t + u2 * 136.0f, 136.0f);
         const int x = (int)(7.0f * sinf(1.7f * (float)i + 1.3f * t) + u0 * 320.0f);
-        EXPECT_EQ(canvas.at(x, y), colours[(i + 2) % 6]);
-        if (y + 1 < 136) {
-            EXPECT_EQ(canvas.at(x, y + 1), colours[(i + 2) % 6]);
-        }
+        EXPECT_EQ(canvas.at(x, y), colours[i % 6]);
+        EXPECT_EQ(canvas.at(x + 1, y), colours[i % 6]);
     }
 }
 
