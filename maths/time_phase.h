@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/periodic.h"
 #include "maths/truncate.h"
 
 // Running time up to which animations take the time in single precision.
@@ -20,38 +21,19 @@ constexpr double SINGLE_PRECISION_TIME_LIMIT = 131072.0;
 
 constexpr double TWO_PI = 6.283185307179586;
 
-// x mod period in [0, period), for a period > 0; a product so large that it
-// overflowed, or that is not a number, gives 0. Below 2^52 the remainder is
-// taken from the quotient's floor at a tenth of the cost of a library fmod:
-// it is off by no more than the rounding x itself carries (a ten-millionth
-// of a turn at a year of running), and the rounding of the quotient can put
-// it a hair outside the range, which the last step folds back. It stays out
-// of line, so a painter's loop around a phase holds only the test and the
-// single-precision multiply of the first day.
-[[gnu::noinline]] inline double reduce_time_phase(double x, double period) {
-    if (!(std::fabs(x) < 4503599627370496.0)) {
-        if (!std::isfinite(x)) return 0.0;
-        const double r = std::fmod(x, period);
-        return r < 0.0 ? r + period : r;
-    }
-    const double r = x - period * std::floor(x / period);
-    if (r < 0.0) return r + period;
-    return r >= period ? r - period : r;
-}
-
 // rate x t for an animation that only depends on it modulo `period` (2 pi for
 // a sine or a cosine, the length of a cycle of frames, the span a drift wraps
 // over): below the limit exactly rate * (float)t, beyond it (rate x t) mod period.
 inline float time_phase(double t, float rate, double period) {
     if (!(std::fabs(t) >= SINGLE_PRECISION_TIME_LIMIT)) return rate * (float)t;
-    return (float)reduce_time_phase((double)rate * t, period);
+    return (float)reduce_to_period((double)rate * t, period);
 }
 
 // The same for an animation that runs on a clock set `shift` seconds apart,
 // rate x (t + shift): below the limit exactly rate * ((float)t + shift).
 inline float time_phase_shifted(double t, float shift, float rate, double period) {
     if (!(std::fabs(t) >= SINGLE_PRECISION_TIME_LIMIT)) return rate * ((float)t + shift);
-    return (float)reduce_time_phase((double)rate * (t + (double)shift), period);
+    return (float)reduce_to_period((double)rate * (t + (double)shift), period);
 }
 
 // A clock t + shift that restarts every `period` seconds, kept as the time
@@ -67,7 +49,7 @@ struct TimeCycles {
 inline TimeCycles time_cycles(double t, float shift, double period) {
     if (!(std::fabs(t) >= SINGLE_PRECISION_TIME_LIMIT)) return {(float)t + shift, 0};
     const double x = t + (double)shift;
-    const double into = reduce_time_phase(x, period);
+    const double into = reduce_to_period(x, period);
     return {(float)into, truncate_wide(std::round((x - into) / period))};
 }
 

@@ -123,7 +123,7 @@ TEST(TimePhase, a_phase_stays_in_its_period_whatever_the_product) {
     // product that large, which a year of running keeps under 1e-6.
     for (double x : {0.1, 6.283185307179586, 12345.678, -12345.678, 3.0e9 + 0.25, 4.0e15 + 1.0}) {
         const double exact = std::fmod(std::fmod(x, TWO_PI) + TWO_PI, TWO_PI);
-        EXPECT_NEAR(reduce_time_phase(x, TWO_PI), exact, 1e-6 + std::fabs(x) * 0x1p-52) << x;
+        EXPECT_NEAR(reduce_to_period(x, TWO_PI), exact, 1e-6 + std::fabs(x) * 0x1p-52) << x;
     }
-    EXPECT_EQ(reduce_time_phase(NAN, 2.0), 0.0);
+    EXPECT_EQ(reduce_to_period(NAN, 2.0), 0.0);
 }
