@@ -2,7 +2,7 @@
 // worker (GetTickCount64, Sleep, CreateThread, fetch_url) and the process's
 // one service record. They live together outside the portable core so that
 // the core never depends on WinHTTP.
-#include "weather/weather.h"
+#include "weather/weather_worker.h"
 
 #include <windows.h>
 #include <winhttp.h>

@@ -1,7 +1,7 @@
 // Minimal readers of the geolocation and forecast replies. They do not build
 // a tree: they search the text for a quoted key and a colon and read what
 // follows, refusing values that cannot be right.
-#include "weather/weather.h"
+#include "weather/weather_worker.h"
 
 #include <cmath>
 #include <cstring>

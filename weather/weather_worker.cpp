@@ -1,7 +1,7 @@
 // The weather service's schedule and its shared record. Everything here runs
 // on whatever platform table it is given, so the same code serves the Windows
 // program and the tests with their fake clock.
-#include "weather/weather.h"
+#include "weather/weather_worker.h"
 
 #include <cinttypes>
 #include <cmath>

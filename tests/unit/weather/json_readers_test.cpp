@@ -1,6 +1,6 @@
 // The reply readers against replies shaped like the real services' and
 // against the malformed and implausible values that must be refused.
-#include "weather/weather.h"
+#include "weather/weather_worker.h"
 
 #include <gtest/gtest.h>
 

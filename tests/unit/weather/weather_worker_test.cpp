@@ -1,7 +1,7 @@
 // The weather worker's schedule, driven by a fake clock whose sleeps move
 // time forward and a fake network that answers from a script. While the fake
 // host is "running" it reads the snapshot at every sleep, as the frame loop does.
-#include "weather/weather.h"
+#include "weather/weather_worker.h"
 
 #include <gtest/gtest.h>
 
