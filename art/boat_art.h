@@ -1,7 +1,7 @@
 // The sailboat's sail (two flutter frames of the mast and sail) and its hull.
 #pragma once
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 enum { SAIL_ROWS = 30 };
 

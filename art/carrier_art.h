@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 // Body colours of the drones, picked by bits of the slot hash.
 extern const uint32_t drone_body_colours[6];

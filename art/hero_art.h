@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 enum {
     HERO_FIGURE_SIZE = 12,        // the figure is 12 x 12 cells

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 // The three text colours of one panel.
 struct PanelColourScheme {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "world/world.h"
+#include "art/kinds.h"
 
 // One land vehicle: cruising speed, length and where its headlight sits.
 struct VehicleSpec {

@@ -2,7 +2,7 @@
 // the drilling machine with its two bit frames, and the submarine.
 #pragma once
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 enum {
     DRILL_MACHINE_WIDTH = 27,  // the machine, nose (front plate) in columns 22 to 26

@@ -3,7 +3,7 @@
 // Ground companions face right; the fly-bys face right and are mirrored to fly left.
 #pragma once
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 enum {
     GHOST_ROWS = 12,

@@ -2,7 +2,7 @@
 // Unmirrored, each faces right.
 #pragma once
 
-#include "render/sprite.h"
+#include "art/row_sprite.h"
 
 extern const RowSprite sprite_hedgehog_a;
 extern const RowSprite sprite_hedgehog_b;

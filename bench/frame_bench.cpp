@@ -3,8 +3,8 @@
 // Scenes are built with the control API; no time is asserted.
 #include <benchmark/benchmark.h>
 
+#include "frame/render.h"
 #include "panels/carriers.h"
-#include "render/render.h"
 #include "world/world.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "art/firework_colours.h"
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/font.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

@@ -4,8 +4,8 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 // Width parameter of the four tree tiers, bottom tier first.

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "holidays/holidays.h"
-#include "render/lake.h"
+#include "holidays/holiday_paint.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

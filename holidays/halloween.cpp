@@ -5,9 +5,9 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/ellipse.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 
 // Columns of a picture drawn facing right, mirrored about column `axis` when it faces left.
 struct Mirror {

@@ -4,8 +4,8 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 
 void draw_zombie_rising(World* world, int x, int g, int phase) {
     const double time = holiday_time(world);

@@ -4,11 +4,11 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/font.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/font.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t GHOST_WHITE = 0xF2F4FF;

@@ -5,7 +5,7 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t GOLD_RGB = 0xFFC21F;

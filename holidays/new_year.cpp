@@ -5,11 +5,11 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/font.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/font.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t new_year_balloon_colours[4] = {0xFFD23F, 0xC8D0E0, 0xFFD23F, 0xE8ECF8};

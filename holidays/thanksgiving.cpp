@@ -4,9 +4,9 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t autumn_colours[5] = {0x9A3A12, 0xD8661A, 0xF0B02A, 0xC4501A, 0x6E2A10};

@@ -4,8 +4,8 @@
 #include "art/firework_colours.h"
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t PENNANT_COLOURS[3] = {0xD6283A, 0xFFFFFF, 0x23408E};

@@ -4,9 +4,9 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t valentine_flower_colours[3] = {0xE8203F, 0xFF4D7A, 0xFFB0CC};

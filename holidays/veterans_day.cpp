@@ -3,8 +3,8 @@
 
 #include "holidays/holiday_paint.h"
 #include "holidays/holidays.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t FLAG_RED = 0xD6283A;

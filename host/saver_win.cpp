@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/render.h"
+#include "frame/render.h"
 #include "weather/weather.h"
 #include "world/world.h"
 

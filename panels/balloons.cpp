@@ -6,12 +6,12 @@
 
 #include "art/balloon_art.h"
 #include "holidays/holidays.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/colour.h"
-#include "render/line.h"
-#include "render/primitives.h"
 #include "world/random.h"
 
 static const uint32_t BALLOON_STRING = 0x4A3A2A;

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/colour.h"
-#include "render/line.h"
-#include "render/primitives.h"
 #include "world/random.h"
 
 static const uint32_t PERCH = 0x6B4A2A;

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "maths/time_phase.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/primitives.h"
 
 static const uint32_t BLIMP_OUTLINE = 0x7A869E;
 static const uint32_t BLIMP_TOP = 0xFFFFFF;

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "render/font.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 
 // Frame colours: a dark outer edge, a blue-grey border, a deep face with a
 // darker band along the bottom, and a faint diagonal lattice over the face.

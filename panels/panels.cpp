@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "art/carrier_art.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

@@ -4,10 +4,10 @@
 
 #include "art/carrier_art.h"
 #include "maths/time_phase.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
 #include "world/random.h"
 
 static const int32_t SATELLITE_SLOT_WIDTH = 380;

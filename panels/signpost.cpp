@@ -1,9 +1,9 @@
 // The signpost: a wooden board on two posts standing on the ground at the
 // slot's centre, with the panel set into the board.
 #include "holidays/holidays.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/primitives.h"
 #include "world/terrain.h"
 
 static const uint32_t SIGNPOST_POST = 0x6B3E1F;

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "maths/time_phase.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
-#include "render/line.h"
-#include "render/primitives.h"
 
 static const uint32_t SLEIGH_ROPE = 0x4A3A2A;
 static const uint32_t SLEIGH_BODY = 0xC42A2A;

@@ -7,7 +7,7 @@
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
-#include "render/lake.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

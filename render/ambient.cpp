@@ -8,7 +8,7 @@
 
 #include "maths/periodic.h"
 #include "maths/time_phase.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 // Per-particle hash salts: start column, colour, start row, height band.

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "art/firework_colours.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/draw_scopes.h"
-#include "render/font.h"
-#include "render/primitives.h"
+#include "paint/draw_scopes.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t FIREWORK_SALT = 0xF1AE;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "render/ellipse.h"
-#include "render/lake.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
+#include "world/places.h"
 #include "world/random.h"
 
 // Bloom colours of the tulips: red, yellow, pink, white, lilac.

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

@@ -5,10 +5,10 @@
 
 #include "art/hero_art.h"
 #include "maths/time_phase.h"
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "render/hero_ventures.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
 #include "world/random.h"
 
 // Where the hero stands this frame, shared by every activity's painter.

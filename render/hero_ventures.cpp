@@ -6,9 +6,9 @@
 #include "art/hero_art.h"
 #include "art/venture_art.h"
 #include "maths/time_phase.h"
-#include "render/hero_figure.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "vehicles/vehicles.h"
 
 // A NaN (an altitude written straight into the record) counts as 0, so no NaN reaches an int.

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "render/wave_cache.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -298,16 +298,4 @@ void draw_lake_surface(World* world) {
             if (ice) draw_ice_at(world, x, wx, ice_drift, winter, ice_key);
         }
     }
-}
-
-// Whether x lies on a pier zone; the zones are exactly the piers' extents.
-static bool on_pier_zone(const World* world, double x) {
-    const double length = (double)world->pier_length;
-    if (x >= world->lake_start_x - 12.0 && x <= world->lake_start_x + length) return true;
-    return x >= world->lake_end_x - length && x <= world->lake_end_x + 12.0;
-}
-
-int is_near_pier(World* world, double x) {
-    if (!world->lake_active || world->pier_length <= 0) return 0;
-    return (on_pier_zone(world, x) || on_pier_zone(world, x - 7.0) || on_pier_zone(world, x + 7.0)) ? 1 : 0;
 }

@@ -14,5 +14,3 @@ void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int64_
 void draw_lake_contents(World* world);
 // The lake surface in front of the hero.
 void draw_lake_surface(World* world);
-// 1 when x, x - 7 or x + 7 lies on one of the two pier zones of an active lake with piers.
-int is_near_pier(World* world, double x);

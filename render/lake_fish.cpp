@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "render/lake_contents.h"
-#include "render/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "art/visitor_sprites.h"
-#include "render/colour.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "world/random.h"
 
 // Each channel times 0.7, truncated.

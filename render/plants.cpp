@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "art/biome_palettes.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 // Widths of the round tree's crown bands, bottom band first; size 2 has five.

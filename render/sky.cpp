@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 static const uint32_t DEEP_SPACE = 0x04061A;

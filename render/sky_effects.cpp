@@ -11,10 +11,10 @@
 
 #include "holidays/holidays.h"
 #include "maths/time_phase.h"
+#include "paint/draw_scopes.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "render/clouds.h"
-#include "render/draw_scopes.h"
-#include "render/font.h"
-#include "render/primitives.h"
 #include "world/random.h"
 
 static const uint32_t valentine_heart_colours[4] = {0xFF3B6B, 0xFF7AA8, 0xFFB0CC, 0xE8203F};

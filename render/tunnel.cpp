@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

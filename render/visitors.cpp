@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "art/visitor_sprites.h"
-#include "render/hero_figure.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "vehicles/vehicles.h"
 #include "world/random.h"
 #include "world/terrain.h"

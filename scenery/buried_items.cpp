@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "art/underground_art.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/underground.h"
 #include "world/random.h"
 

@@ -2,10 +2,10 @@
 // of the underground. Both face e = +1 (right) or -1 (left).
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/underground.h"
 #include "world/random.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "art/underground_art.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
+#include "paint/primitives.h"
 #include "render/ground.h"
-#include "render/primitives.h"
 #include "scenery/underground.h"
 #include "world/random.h"
 

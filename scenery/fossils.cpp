@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "art/underground_art.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/underground.h"
 
 static const uint32_t SOCKET = 0x1B100C;

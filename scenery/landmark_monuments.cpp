@@ -2,10 +2,10 @@
 // the standing stones and the steel arch with its courthouse.
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/landmarks.h"
 #include "world/random.h"
 

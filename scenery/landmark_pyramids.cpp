@@ -2,11 +2,11 @@
 // with their sphinx, and the desert strip with its dark glass pyramid.
 #include <algorithm>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/font.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "scenery/landmarks.h"
 
 void draw_shaded_pyramid(World* world, int center_x, int base_y, unsigned base_width, unsigned height, uint32_t lit,

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "maths/time_phase.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/landmarks.h"
 #include "world/random.h"
 

@@ -7,10 +7,10 @@
 
 #include <climits>
 
-#include "render/font.h"
-#include "render/lake.h"
-#include "render/primitives.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "scenery/scenery.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

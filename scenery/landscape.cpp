@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "scenery/scenery.h"
 #include "world/random.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "scenery/landscape.h"
 #include "world/random.h"
 

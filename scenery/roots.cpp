@@ -1,8 +1,8 @@
 // Thin roots hanging into the soil from five rows below the surface.
 #include <cmath>
 
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "scenery/underground.h"
 #include "world/random.h"
 

@@ -1,5 +1,5 @@
 // The scenery behind and below the way: the three landscape bands, the
-// landmarks with their caption boards, the underground cut-away and the wreck.
+// landmarks with their caption boards and the underground cut-away.
 // Every painter here writes only pixels and leaves view_offset_y alone.
 #pragma once
 
@@ -15,6 +15,3 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
 void draw_landmarks(World* world, int pass);
 // The cut-away below the ground line across the whole view.
 void draw_underground(World* world);
-// A sunken ship centred on center_x, its keel laid out from floor_y + burial, nothing below
-// floor_y; its sail, flag and seaweed move with the running time `time` (s).
-void draw_shipwreck(World* world, int center_x, int floor_y, int burial, uint32_t hash, double time);

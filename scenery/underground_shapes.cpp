@@ -2,9 +2,9 @@
 // letter art, stone slabs with imprints, crystals and their glow.
 #include <cstdlib>
 
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
 #include "scenery/underground.h"
 
 // Every line of the underground stops after this many points, so a bone

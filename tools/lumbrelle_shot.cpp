@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "render/render.h"
+#include "frame/render.h"
 #include "world/world.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "art/land_vehicle_art.h"
 #include "maths/time_phase.h"
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 #include "world/random.h"
 

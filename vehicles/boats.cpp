@@ -5,11 +5,11 @@
 
 #include "art/boat_art.h"
 #include "art/vehicle_specs.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/hero_figure.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "vehicles/vehicles.h"
 #include "world/random.h"
 

@@ -8,8 +8,8 @@
 
 #include "art/land_vehicle_art.h"
 #include "maths/time_phase.h"
-#include "render/draw_scopes.h"
-#include "render/hero_figure.h"
+#include "paint/draw_scopes.h"
+#include "paint/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 #include "world/random.h"
 #include "world/terrain.h"

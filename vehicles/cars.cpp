@@ -3,7 +3,7 @@
 // pickup with a load in its bed. Every part but the wheel wells and the
 // wheels rides on the body row, so the body jolts while the wells stay down.
 #include "art/land_vehicle_art.h"
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 
 void draw_convertible(World* world, const LandVehicleFrame* f) {

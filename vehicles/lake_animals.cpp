@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "art/wildlife_art.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "vehicles/vehicles.h"
 #include "world/random.h"
 #include "world/terrain.h"

@@ -10,8 +10,8 @@
 
 #include "maths/periodic.h"
 #include "maths/time_phase.h"
-#include "render/line.h"
-#include "render/primitives.h"
+#include "paint/line.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 #include "world/world.h"
 

@@ -5,7 +5,7 @@
 #include "art/hero_art.h"
 #include "art/land_vehicle_art.h"
 #include "maths/time_phase.h"
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
 #include "vehicles/land_vehicles.h"
 
 static uint32_t trip_paint(const LandVehicleFrame* f) { return vehicle_colours[f->trip_hash & 7u]; }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "art/wildlife_art.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "maths/colour.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "vehicles/vehicles.h"
 #include "world/random.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "art/biome_palettes.h"
-#include "render/colour.h"
+#include "maths/colour.h"
 #include "world/random.h"
 
 static const double BIOME_LENGTH = 1800.0;   // px per biome

@@ -5,6 +5,7 @@
 #include "maths/time_phase.h"
 #include "world/lake_activities.h"
 #include "world/particles.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/road_trip.h"
 #include "world/rocket_drill.h"
@@ -320,14 +321,6 @@ static void emit_flight_trail(World* world) {
     }
 }
 
-static bool is_on_pier(const World* world) {
-    if (!world->lake_active || world->pier_length <= 0) return false;
-    const double x = world->hero_x;
-    const double pier = (double)world->pier_length;
-    return (x >= world->lake_start_x - 12.0 && x <= world->lake_start_x + pier) ||
-           (x >= world->lake_end_x - pier && x <= world->lake_end_x + 12.0);
-}
-
 // Moves the hero along the world and settles it on the ground, a pier deck or the water line.
 static void step_hero_tail(World* world, float dt) {
     world->walk_phase += world->hero_speed / 30.0f * dt;
@@ -338,7 +331,7 @@ static void step_hero_tail(World* world, float dt) {
 
     float g = (float)world->ground_row -
               (float)sample_terrain_height(world, world_column_wide(world->hero_x));
-    if (is_on_pier(world)) {
+    if (is_on_pier(world, world->hero_x)) {
         const float deck = (float)world->ground_row - 3.0f;
         if (deck < g) g = deck;
     }

@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "render/render.h"
+#include "frame/render.h"
 #include "world/world.h"
 
 // ---- allocation counter -------------------------------------------------------

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "art/firework_colours.h"
-#include "holidays/holidays.h"
 #include "holidays/holiday_canvas.h"
-#include "render/colour.h"
+#include "holidays/holidays.h"
+#include "maths/colour.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

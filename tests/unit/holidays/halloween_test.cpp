@@ -2,10 +2,10 @@
 // gravestones, the figures and the choice of scene.
 #include <gtest/gtest.h>
 
-#include "holidays/holidays.h"
 #include "holidays/holiday_canvas.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "holidays/holidays.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 
 using namespace holiday_canvas;
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "holidays/holidays.h"
-#include "render/primitive_canvas.h"
+#include "holidays/holiday_paint.h"
+#include "support/primitive_canvas.h"
 #include "world/terrain.h"
 
 namespace holiday_canvas {

@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstring>
 
-#include "holidays/holidays.h"
 #include "holidays/holiday_canvas.h"
-#include "render/colour.h"
-#include "render/font.h"
-#include "render/primitives.h"
+#include "holidays/holidays.h"
+#include "maths/colour.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "world/random.h"
 
 using namespace holiday_canvas;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "paint/primitives.h"
 #include "panels/panel.h"
-#include "render/primitives.h"
 #include "support/world_ptr.h"
 #include "world/world.h"
 

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
-#include "render/colour.h"
-#include "render/primitives.h"
 #include "support/world_fixtures.h"
 #include "world/random.h"
 #include "world/terrain.h"

@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
+#include "frame/render.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
-#include "render/render.h"
 #include "support/world_fixtures.h"
 #include "world/world.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "paint/draw_scopes.h"
 #include "render/ambient.h"
-#include "render/draw_scopes.h"
-#include "world/world.h"
 #include "support/world_fixtures.h"
+#include "world/world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/clouds.h"
-#include "render/primitive_canvas.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
+#include "maths/colour.h"
 #include "render/flowers.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

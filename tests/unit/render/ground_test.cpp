@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "render/ground.h"
-#include "render/primitive_canvas.h"
+#include "support/primitive_canvas.h"
 #include "world/terrain.h"
 
 using primitive_canvas::Canvas;

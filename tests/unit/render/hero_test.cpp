@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "art/hero_art.h"
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
+#include "maths/colour.h"
+#include "paint/hero_figure.h"
+#include "paint/sprite.h"
 #include "render/hero.h"
-#include "render/hero_figure.h"
-#include "render/sprite.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

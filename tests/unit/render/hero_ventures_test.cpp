@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+#include "paint/primitives.h"
 #include "render/hero_ventures.h"
-#include "render/primitives.h"
-#include "render/primitive_canvas.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "render/ellipse.h"
+#include "paint/ellipse.h"
 #include "render/lake_contents.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

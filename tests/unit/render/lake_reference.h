@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "render/wave_cache.h"
 #include "world/random.h"
 #include "world/terrain.h"

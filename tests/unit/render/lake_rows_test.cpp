@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "lake_reference.h"
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"
-#include "render/primitives.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

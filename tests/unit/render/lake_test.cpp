@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "lake_reference.h"
-#include "render/primitive_canvas.h"
-#include "support/world_fixtures.h"
-#include "render/colour.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
 #include "render/lake.h"
-#include "render/primitives.h"
 #include "render/wave_cache.h"
+#include "support/primitive_canvas.h"
+#include "support/world_fixtures.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -30,23 +30,6 @@ void set_boat_lake(World* w, int32_t pier_length) {
 }
 
 }  // namespace
-
-TEST(LakePiers, is_near_pier_widens_the_pier_zones_by_7_px) {
-    Canvas canvas(64, 64);
-    World* w = canvas.get();
-    set_boat_lake(w, 40);
-    struct Case {
-        double x;
-        int near;
-    } cases[] = {{1000.0 - 19.0, 1}, {1000.0 - 19.5, 0}, {1000.0 + 40.0 + 7.0, 1}, {1000.0 + 47.5, 0},
-                 {1150.0, 0},         {1300.0 + 19.0, 1}, {1300.0 + 19.5, 0},      {1300.0 - 47.0, 1}};
-    for (const Case& c : cases) EXPECT_EQ(is_near_pier(w, c.x), c.near) << c.x;
-    w->pier_length = 0;
-    EXPECT_EQ(is_near_pier(w, 1000.0), 0);
-    w->pier_length = 40;
-    w->lake_active = 0;
-    EXPECT_EQ(is_near_pier(w, 1000.0), 0);
-}
 
 TEST(LakeWater, an_inactive_lake_draws_nothing) {
     Canvas canvas(120, 80);

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "art/biome_palettes.h"
-#include "render/primitive_canvas.h"
+#include "paint/primitives.h"
 #include "render/plants.h"
-#include "render/primitives.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

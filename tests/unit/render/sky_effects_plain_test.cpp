@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "maths/time_phase.h"
-#include "render/primitive_canvas.h"
-#include "render/font.h"
-#include "render/primitives.h"
+#include "paint/font.h"
+#include "paint/primitives.h"
 #include "render/sky_effects.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

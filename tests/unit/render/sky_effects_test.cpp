@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "render/primitive_canvas.h"
 #include "render/sky_effects.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

@@ -1,9 +1,9 @@
 // The sky: gradient bands and their dither, stars in space, planets and the moon.
 #include <gtest/gtest.h>
 
-#include "render/colour.h"
+#include "maths/colour.h"
 #include "render/sky.h"
-#include "render/primitive_canvas.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "render/colour.h"
+#include "maths/colour.h"
 #include "render/tunnel.h"
+#include "support/primitive_canvas.h"
 #include "world/terrain.h"
-#include "render/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

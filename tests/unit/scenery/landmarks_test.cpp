@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "render/primitive_canvas.h"
 #include "scenery/landmarks.h"
 #include "scenery/scenery.h"
+#include "support/primitive_canvas.h"
 #include "support/text_reader.h"
 #include "support/world_ptr.h"
 #include "world/random.h"

@@ -2,9 +2,9 @@
 // this holds them to the rule pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "render/primitive_canvas.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
 #include "scenery/landscape.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

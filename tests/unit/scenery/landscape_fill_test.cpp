@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "render/primitive_canvas.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
+#include "maths/colour.h"
 #include "scenery/landscape.h"
 #include "scenery/scenery.h"
+#include "support/primitive_canvas.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "underground_soil.h"
 #include "art/underground_art.h"
+#include "paint/primitives.h"
 #include "render/ground.h"
-#include "render/primitive_canvas.h"
-#include "render/primitives.h"
 #include "scenery/underground.h"
+#include "support/primitive_canvas.h"
 #include "support/world_ptr.h"
+#include "underground_soil.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "underground_soil.h"
 #include "art/underground_art.h"
-#include "render/colour.h"
-#include "render/primitive_canvas.h"
+#include "maths/colour.h"
 #include "scenery/underground.h"
+#include "support/primitive_canvas.h"
+#include "underground_soil.h"
 #include "world/random.h"
 
 using primitive_canvas::Canvas;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "render/colour.h"
-#include "render/primitive_canvas.h"
+#include "maths/colour.h"
 #include "scenery/underground.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "underground_soil.h"
 #include "art/underground_art.h"
-#include "render/colour.h"
-#include "render/primitive_canvas.h"
+#include "maths/colour.h"
 #include "scenery/scenery.h"
 #include "scenery/underground.h"
+#include "support/primitive_canvas.h"
 #include "support/world_ptr.h"
+#include "underground_soil.h"
 #include "world/random.h"
 #include "world/terrain.h"
 #include "world/world.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "render/primitive_canvas.h"
-#include "render/primitives.h"
+#include "paint/primitives.h"
+#include "support/primitive_canvas.h"
 #include "vehicles/vehicles.h"
 
 using primitive_canvas::Canvas;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "support/world_ptr.h"
 #include "art/hero_art.h"
 #include "art/vehicle_specs.h"
 #include "land_vehicle_pictures.h"
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
+#include "support/primitive_canvas.h"
+#include "support/world_ptr.h"
 #include "vehicles/land_vehicles.h"
 #include "vehicles/vehicles.h"
 #include "world/terrain.h"

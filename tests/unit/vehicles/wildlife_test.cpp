@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "render/primitive_canvas.h"
+#include "maths/colour.h"
+#include "paint/sprite.h"
+#include "support/primitive_canvas.h"
 #include "support/world_fixtures.h"
-#include "render/colour.h"
-#include "render/sprite.h"
 #include "vehicles/vehicles.h"
 
 using primitive_canvas::Canvas;

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
+#include "maths/colour.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
 #include "render/ground.h"
-#include "render/hero_figure.h"
-#include "render/primitives.h"
 #include "render/sky.h"
+#include "support/primitive_canvas.h"
 #include "world/hero.h"
 #include "world/random.h"
 #include "world/terrain.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "render/primitive_canvas.h"
-#include "scenery/scenery.h"
+#include "render/lake_contents.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

@@ -1,6 +1,6 @@
-#include "render/line.h"
+#include "paint/line.h"
 
-#include "render/primitives.h"
+#include "paint/primitives.h"
 
 // The walk is shared by both forms so their pixels always agree. Differences
 // are kept in 64 bits: endpoints far apart must not overflow 2 x err.

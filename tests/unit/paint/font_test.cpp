@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "art/firework_colours.h"
-#include "render/primitive_canvas.h"
-#include "render/font.h"
+#include "paint/font.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

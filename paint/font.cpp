@@ -1,4 +1,4 @@
-#include "render/font.h"
+#include "paint/font.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,13 @@
-#include "render/hero_figure.h"
+#include "paint/hero_figure.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "art/hero_art.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
 #include "world/hero.h"
 #include "world/random.h"
 

@@ -1,4 +1,4 @@
-#include "render/primitives.h"
+#include "paint/primitives.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
-#include "render/colour.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
-#include "scenery/scenery.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
+#include "render/lake_contents.h"
 #include "world/random.h"
 
 static const uint32_t WOOD_LIGHT = 0x9A7040;

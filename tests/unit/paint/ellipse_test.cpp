@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "render/primitive_canvas.h"
-#include "render/ellipse.h"
-#include "render/primitives.h"
+#include "paint/ellipse.h"
+#include "paint/primitives.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "art/letter_palette.h"
-#include "render/primitive_canvas.h"
-#include "render/sprite.h"
+#include "paint/sprite.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

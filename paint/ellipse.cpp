@@ -1,8 +1,8 @@
-#include "render/ellipse.h"
+#include "paint/ellipse.h"
 
 #include <cmath>
 
-#include "render/primitives.h"
+#include "paint/primitives.h"
 
 // Largest radius any painter asks for, with room to spare; past it (or for a
 // NaN) nothing is drawn, so no radius reaches an integer conversion unchecked.

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "render/passes.h"
-#include "render/render.h"
+#include "frame/passes.h"
+#include "frame/render.h"
 #include "world/world.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
-#include "render/hero_figure.h"
-#include "render/primitives.h"
-#include "render/sprite.h"
+#include "maths/colour.h"
+#include "paint/hero_figure.h"
+#include "paint/primitives.h"
+#include "paint/sprite.h"
+#include "support/primitive_canvas.h"
 #include "world/hero.h"
 #include "world/random.h"
 

@@ -11,9 +11,9 @@
 #include <set>
 #include <vector>
 
+#include "frame/render.h"
 #include "maths/time_phase.h"
 #include "panels/carriers.h"
-#include "render/render.h"
 #include "support/world_ptr.h"
 #include "world/world.h"
 

@@ -8,8 +8,8 @@
 #include <climits>
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/truncate.h"
-#include "render/colour.h"
 #include "world/world.h"
 
 // The 4x4 Bayer matrix, indexed [buffer row & 3][column & 3]; a pixel takes the

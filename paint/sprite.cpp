@@ -1,9 +1,9 @@
-#include "render/sprite.h"
+#include "paint/sprite.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "render/primitives.h"
+#include "paint/primitives.h"
 
 const float heading_cos[8] = {1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f, 0.0f, 0.70710677f};
 const float heading_sin[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f};

@@ -1,20 +1,20 @@
 // The frame renderer: every pass in back-to-front order, each under its gate.
 // Nothing is cleared first: the sky and the ground between them cover every
 // pixel, and everything else is drawn over them.
-#include "render/render.h"
+#include "frame/render.h"
 
 #include "art/biome_palettes.h"
+#include "frame/passes.h"
 #include "holidays/holidays.h"
+#include "paint/draw_scopes.h"
 #include "panels/panels.h"
 #include "render/ambient.h"
 #include "render/clouds.h"
-#include "render/draw_scopes.h"
 #include "render/flowers.h"
 #include "render/ground.h"
 #include "render/hero.h"
 #include "render/lake.h"
 #include "render/particles.h"
-#include "render/passes.h"
 #include "render/plants.h"
 #include "render/sky.h"
 #include "render/sky_effects.h"

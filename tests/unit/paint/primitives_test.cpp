@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "render/primitive_canvas.h"
-#include "render/colour.h"
-#include "render/primitives.h"
+#include "maths/colour.h"
+#include "paint/primitives.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

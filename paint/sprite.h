@@ -5,14 +5,9 @@
 #include <cstdint>
 
 #include "art/letter_palette.h"
+#include "art/row_sprite.h"
 #include "world/world.h"
 
-// A constant sprite: row_count zero-terminated rows, top row first. Rows may be
-// ragged; the width is the longest row. "." and " " are transparent.
-struct RowSprite {
-    int32_t row_count;
-    const char* const* rows;
-};
 
 // cos and sin of k x 45 degrees for k = 0..7, in single precision.
 extern const float heading_cos[8];

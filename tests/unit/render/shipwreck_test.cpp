@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "render/primitive_canvas.h"
-#include "scenery/scenery.h"
+#include "render/lake_contents.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/primitive_canvas.h"
-#include "render/line.h"
+#include "paint/line.h"
+#include "support/primitive_canvas.h"
 
 using primitive_canvas::Canvas;
 using primitive_canvas::SENTINEL;

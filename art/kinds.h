@@ -1,0 +1,267 @@
+// The kinds of things a world holds and does: activities and their phases,
+// holidays, biomes and seasons, vehicles, boats, visitors, particles, plants,
+// landmarks, landscapes, panel carriers and date formats. The World record
+// stores them and the art's tables are indexed by them; they need nothing else.
+#pragma once
+
+#include <cstdint>
+
+enum Activity : uint32_t {
+    ACTIVITY_WALK = 0,
+    ACTIVITY_WINGS = 1,
+    ACTIVITY_FLYING_CAR = 2,
+    ACTIVITY_ROCKET = 3,
+    ACTIVITY_HOT_AIR_BALLOON = 4,
+    ACTIVITY_MAGIC_CARPET = 5,
+    ACTIVITY_JETPACK = 6,
+    ACTIVITY_DRILL = 7,
+    ACTIVITY_SUBMARINE = 8,
+    ACTIVITY_BOAT = 9,
+    ACTIVITY_ROAD_TRIP = 10,
+    ACTIVITY_SWIM = 11,
+    ACTIVITY_COUNT = 12
+};
+
+enum FlightPhase : uint32_t {
+    FLIGHT_PHASE_TAKEOFF = 0,
+    FLIGHT_PHASE_CRUISE = 1,
+    FLIGHT_PHASE_LANDING = 2  // descent, and after the touchdown the stand (see `landed`)
+};
+
+enum RocketPhase : uint32_t {
+    ROCKET_PHASE_IGNITION = 0,
+    ROCKET_PHASE_CLIMB = 1,
+    ROCKET_PHASE_TILT_OVER = 2,
+    ROCKET_PHASE_CRUISE = 3,
+    ROCKET_PHASE_TILT_BACK = 4,
+    ROCKET_PHASE_DESCENT = 5,
+    ROCKET_PHASE_STAND = 6
+};
+
+enum DrillPhase : uint32_t {
+    DRILL_PHASE_RUN_UP = 0,
+    DRILL_PHASE_DIG_DOWN = 1,
+    DRILL_PHASE_TUNNEL = 2,
+    DRILL_PHASE_DIG_UP = 3,
+    DRILL_PHASE_STOP = 4
+};
+
+enum RoadTripPhase : uint32_t {
+    ROAD_TRIP_PHASE_APPROACH = 0,
+    ROAD_TRIP_PHASE_START = 1,
+    ROAD_TRIP_PHASE_RIDE = 2,
+    ROAD_TRIP_PHASE_BRAKE = 3,
+    ROAD_TRIP_PHASE_PARK = 4
+};
+
+enum SubmarinePhase : uint32_t {
+    SUBMARINE_PHASE_APPROACH = 0,
+    SUBMARINE_PHASE_LAUNCH = 1,
+    SUBMARINE_PHASE_DIVE = 2,
+    SUBMARINE_PHASE_CRUISE = 3,
+    SUBMARINE_PHASE_RISE = 4,
+    SUBMARINE_PHASE_SURFACE_RUN = 5
+};
+
+enum BoatPhase : uint32_t {
+    BOAT_PHASE_APPROACH = 0,
+    BOAT_PHASE_BOARD = 1,
+    BOAT_PHASE_CRUISE = 2,
+    BOAT_PHASE_ARRIVE = 3,
+    BOAT_PHASE_MOORED = 4
+};
+
+enum SwimPhase : uint32_t {
+    SWIM_PHASE_APPROACH = 0,
+    SWIM_PHASE_WADE = 1,
+    SWIM_PHASE_DESCEND = 2,
+    SWIM_PHASE_UNDERWATER = 3,
+    SWIM_PHASE_ASCEND = 4,
+    SWIM_PHASE_SURFACE = 5
+};
+
+enum Holiday : int32_t {
+    HOLIDAY_NONE = 0,
+    HOLIDAY_CHRISTMAS_EVE = 1,
+    HOLIDAY_CHRISTMAS = 2,
+    HOLIDAY_VALENTINES_DAY = 3,
+    HOLIDAY_THANKSGIVING = 4,
+    HOLIDAY_LUNAR_NEW_YEAR = 5,
+    HOLIDAY_VETERANS_DAY = 6,
+    HOLIDAY_NEW_YEAR = 7,
+    HOLIDAY_HALLOWEEN = 8,
+    HOLIDAY_NEW_YEARS_EVE = 9,
+    HOLIDAY_COUNT = 10
+};
+
+enum Biome : int32_t {
+    BIOME_MEADOW = 0,
+    BIOME_DESERT = 1,
+    BIOME_SAVANNA = 2,
+    BIOME_DUSK = 3,
+    BIOME_VOLCANIC = 4,
+    BIOME_NIGHT = 5,
+    BIOME_VIOLET_NIGHT = 6,
+    BIOME_SNOW = 7,
+    BIOME_BLOSSOM = 8,
+    BIOME_COUNT = 9
+};
+
+enum Season : uint32_t {
+    SEASON_SPRING = 0,
+    SEASON_SUMMER = 1,
+    SEASON_AUTUMN = 2,
+    SEASON_WINTER = 3
+};
+
+enum CelestialKind : uint32_t { CELESTIAL_SUN = 0, CELESTIAL_MOON = 1 };
+
+enum VehicleKind : uint32_t {
+    VEHICLE_BICYCLE = 0,
+    VEHICLE_MOPED = 1,
+    VEHICLE_CONVERTIBLE = 2,
+    VEHICLE_CAR = 3,
+    VEHICLE_PICKUP = 4,
+    VEHICLE_FORKLIFT = 5,
+    VEHICLE_SEMI_TRUCK = 6,
+    VEHICLE_SCHOOL_BUS = 7,
+    VEHICLE_SKATEBOARD = 8,
+    VEHICLE_UNICYCLE = 9,
+    VEHICLE_BUGGY = 10,
+    VEHICLE_KIND_COUNT = 11
+};
+
+enum BoatKind : uint32_t {
+    BOAT_SAILBOAT = 0,
+    BOAT_TUGBOAT = 1,
+    BOAT_JET_SKI = 2,
+    BOAT_SPEEDBOAT = 3,
+    BOAT_DUCK_FLOAT = 4,
+    BOAT_CRUISE_SHIP = 5,
+    BOAT_KIND_COUNT = 6
+};
+
+enum LakeKind : uint32_t { LAKE_PLAIN = 0, LAKE_LAGOON = 1, LAKE_DEEP = 2 };
+
+enum DiveVariant : uint32_t { DIVE_SNORKEL = 0, DIVE_DEEP = 1, DIVE_VARIANT_COUNT = 2 };
+
+enum VisitorKind : uint32_t {
+    VISITOR_NONE = 0,
+    VISITOR_FOX = 1,
+    VISITOR_SLIME = 2,
+    VISITOR_ROBOT = 3,
+    VISITOR_TWIN = 4,
+    VISITOR_FLAME_SPIRIT = 5,
+    VISITOR_DROP_SPIRIT = 6,
+    VISITOR_SEED_SPIRIT = 7,
+    VISITOR_CLOUD_SPIRIT = 8,
+    VISITOR_GHOST = 9,
+    VISITOR_BIRD_FLOCK = 10,
+    VISITOR_MOON_WIZARD = 11,
+    VISITOR_DRAGON = 12,
+    VISITOR_FLYING_SAUCER = 13,
+    VISITOR_HEDGEHOG = 14,
+    VISITOR_EARTHWORM = 15,
+    VISITOR_MOLE = 16,
+    VISITOR_TORTOISE = 17,
+    VISITOR_FISH_SCHOOL = 18,
+    VISITOR_JELLYFISH = 19,
+    VISITOR_SEA_TURTLE = 20,
+    VISITOR_CRAB = 21,
+    VISITOR_OCTOPUS = 22,
+    VISITOR_WHALE = 23,
+    VISITOR_DOLPHIN = 24,
+    VISITOR_GOLDEN_DOG = 25,
+    VISITOR_SPOTTED_DOG = 26,
+    VISITOR_GREY_DOG = 27,
+    VISITOR_KIND_COUNT = 28
+};
+
+enum ParticleKind : uint32_t {
+    PARTICLE_PLAIN = 0,
+    PARTICLE_DUST = 1,
+    PARTICLE_SMOKE = 2,
+    PARTICLE_FLAME = 3,
+    PARTICLE_HEART = 4,
+    PARTICLE_FLAKE = 5,
+    PARTICLE_SPARKLE = 6,
+    PARTICLE_RAINDROP = 7,
+    PARTICLE_BUBBLE = 8,
+    PARTICLE_SPLASH = 9,
+    PARTICLE_DIRT = 10,
+    PARTICLE_KIND_COUNT = 11
+};
+
+enum PlantKind : int32_t {
+    PLANT_ROUND_TREE = 0,
+    PLANT_CONIFER = 1,
+    PLANT_CACTUS = 2,
+    PLANT_BARE_TREE = 3,
+    PLANT_TALL_FLOWERS = 4,
+    PLANT_HUT = 5,
+    PLANT_GLOW_MUSHROOM = 6,
+    PLANT_ROCK = 7,
+    PLANT_FLOWER_BUSH = 8,
+    PLANT_EMBER_SPIRES = 9
+};
+
+enum GroundDecorKind : int32_t {
+    GROUND_DECOR_FLOWERS = 0,
+    GROUND_DECOR_MUSHROOMS = 1,
+    GROUND_DECOR_PEBBLES = 2
+};
+
+enum AmbientKind : int32_t {
+    AMBIENT_NONE = 0,
+    AMBIENT_LEAVES = 1,
+    AMBIENT_PETALS = 2,
+    AMBIENT_EMBERS = 3,
+    AMBIENT_SNOW = 4,
+    AMBIENT_FIREFLIES = 5,
+    AMBIENT_DUST = 6,
+    AMBIENT_SPARKLES = 7
+};
+
+enum LandmarkKind : int32_t {
+    LANDMARK_PISA = 0,
+    LANDMARK_GIZA = 1,
+    LANDMARK_LAS_VEGAS = 2,
+    LANDMARK_SEATTLE = 3,
+    LANDMARK_PARIS = 4,
+    LANDMARK_NEW_YORK = 5,
+    LANDMARK_LONDON = 6,
+    LANDMARK_AGRA = 7,
+    LANDMARK_WILTSHIRE = 8,
+    LANDMARK_ST_LOUIS = 9,
+    LANDMARK_COUNT = 10
+};
+
+enum Landscape : int32_t {
+    LANDSCAPE_MOUNTAINS = 0,
+    LANDSCAPE_FOREST = 1,
+    LANDSCAPE_PINE_FOREST = 2,
+    LANDSCAPE_CITY = 3,
+    LANDSCAPE_VILLAGE = 4,
+    LANDSCAPE_FARMLAND = 5,
+    LANDSCAPE_MESA = 6,
+    LANDSCAPE_COUNT = 7
+};
+
+enum CarrierKind : int32_t {
+    CARRIER_SIGNPOST = 0,
+    CARRIER_BLIMP = 1,
+    CARRIER_BALLOON_PAIR = 2,
+    CARRIER_DRONE = 3,
+    CARRIER_BIRD_FLOCK = 4,
+    CARRIER_SLEIGH = 5,
+    CARRIER_KIND_COUNT = 6
+};
+
+enum DateFormat : int32_t {
+    DATE_FORMAT_DAY_MONTH = 0,
+    DATE_FORMAT_MONTH_YEAR = 1,
+    DATE_FORMAT_LONG_DAY_MONTH = 2,
+    DATE_FORMAT_LONG_MONTH_YEAR = 3,
+    DATE_FORMAT_LONG_DAY_MONTH_YEAR = 4,
+    DATE_FORMAT_COUNT = 5
+};
