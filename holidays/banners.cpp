@@ -9,6 +9,7 @@
 #include "maths/colour.h"
 #include "paint/font.h"
 #include "paint/primitives.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
 

@@ -26,27 +26,6 @@ uint32_t holiday_key(uint32_t seed, int32_t holiday) {
     return seed ^ (((uint32_t)holiday * HASH_KEY_MULTIPLIER) ^ 0x401D4u);
 }
 
-// is_flat_spot probing along a terrain walk the caller keeps, so probes a few
-// columns apart share the noise cells they fall in.
-static int flat_spot_on_walk(World* world, TerrainWalk* walk, int64_t x, int half_width) {
-    const int h = walk_terrain_height(walk, x);
-    if (h < 0) return 0;
-    if (walk_terrain_height(walk, x - half_width) != h) return 0;
-    if (walk_terrain_height(walk, x + half_width) != h) return 0;
-    if (world->road_active) {
-        // A probe strictly inside the road span would stand on the levelled road.
-        const double probes[2] = {(double)x - half_width - 2, (double)x + half_width + 2};
-        for (double p : probes)
-            if (world->road_start_x < p && p < world->road_end_x) return 0;
-    }
-    return is_near_pier(world, (double)x) ? 0 : 1;
-}
-
-int is_flat_spot(World* world, int64_t x, int half_width) {
-    TerrainWalk walk = start_terrain_walk(world);
-    return flat_spot_on_walk(world, &walk, x, half_width);
-}
-
 void draw_holiday_props(World* world) {
     const int32_t holiday = world->holiday_mode;
     if (holiday < 1 || holiday > 9) return;
@@ -65,7 +44,7 @@ void draw_holiday_props(World* world) {
         if (cell_draw_hashed(site.column_seed, DRAW_PRESENCE) > PROP_PRESENCE) continue;
         const int64_t x = c64 * PROP_COLUMN_WIDTH + 4 + (int)(cell_draw_hashed(site.column_seed, DRAW_OFFSET) * 16.0f);
         site.prop_x = x;
-        if (!flat_spot_on_walk(world, &walk, site.prop_x, PROP_HALF_WIDTH)) continue;
+        if (!is_flat_spot_on_walk(&walk, site.prop_x, PROP_HALF_WIDTH)) continue;
         site.screen_x = (int32_t)(x - camx);
         site.ground_y = world->ground_row - walk_terrain_height(&walk, site.prop_x);
         site.pick = cell_draw_hashed(site.column_seed, DRAW_PICK);

@@ -7,6 +7,7 @@
 #include "holidays/holidays.h"
 #include "maths/colour.h"
 #include "paint/primitives.h"
+#include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -56,12 +57,6 @@ static void draw_dragon_head(World* world, int x, int gy, int bob, int pose, flo
     draw_dragon_legs(world, x, r + 13, gy, pose);
 }
 
-// Whether world column x lies strictly inside the road span.
-static bool on_road(const World* world, int64_t x) {
-    const double p = (double)x;
-    return world->road_active && world->road_start_x < p && p < world->road_end_x;
-}
-
 void draw_dragon_dance(World* world) {
     const double time = holiday_time(world);
     const int w = world->width;
@@ -79,7 +74,7 @@ void draw_dragon_dance(World* world) {
         if (x < -20 || x > w + 20) continue;
         const int h = walk_terrain_height(&walk, camx + x);
         if (h < 0) continue;
-        if (on_road(world, camx + x)) continue;
+        if (is_inside_road_span(world, (double)(camx + x))) continue;
         const int gy = world->ground_row - h;
         const int bob = (int)(3.0f * sinf(sway - 0.9f * (float)i));
         const int pose = (int)((step + i) & 1);

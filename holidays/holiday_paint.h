@@ -33,9 +33,6 @@ struct PropSite {
 
 // The key of the day's props: the seed mixed with the holiday.
 uint32_t holiday_key(uint32_t seed, int32_t holiday);
-// Whether the ground at world column x is flat over x - half_width .. x + half_width,
-// above the water line, clear of the road and away from the piers.
-int is_flat_spot(World* world, int64_t x, int half_width);
 
 // The column pass: one prop place per 24-pixel ground column, handed to the day's painter.
 void draw_holiday_props(World* world);

@@ -28,8 +28,6 @@ int choose_slot_panel_kind(const World* world, int32_t slot);
 int choose_slot_scheme(const World* world, int32_t slot);
 // Date format of a slot, shares 28, 18, 22, 18 and 14 in 100.
 int choose_slot_date_format(const World* world, int32_t slot);
-// Whether a signpost must not stand at world x: a lake bed, strictly inside the road span, or by a pier.
-int is_signpost_ground_unsuitable(World* world, int64_t centre_x);
 // Carrier for a slot's pick (after the ground test): forced carrier, holiday rules, then the ordinary shares.
 int choose_slot_carrier(const World* world, float pick);
 // Fills every value of a slot for a camera column (without touching the world's fields).

@@ -75,12 +75,6 @@ int choose_slot_date_format(const World* world, int32_t slot) {
     return choose_grid_date_format(world->seed, &slot_salts, slot);
 }
 
-int is_signpost_ground_unsuitable(World* world, int64_t centre_x) {
-    if (sample_terrain_height(world, centre_x) < 0) return 1;
-    if (world->road_active && column_span_depth(centre_x, world->road_start_x, world->road_end_x) > 0.0f) return 1;
-    return is_near_pier(world, (double)centre_x) ? 1 : 0;
-}
-
 static int choose_ordinary_carrier(float pick) {
     if (pick < SIGNPOST_PICK_LIMIT) return CARRIER_SIGNPOST;
     if (pick < 0.44f) return CARRIER_BLIMP;
@@ -115,7 +109,7 @@ void compute_panel_slot(World* world, int64_t slot, int64_t camera_column, Panel
     const int64_t centre = (int64_t)PANEL_SLOT_WIDTH * slot + PANEL_SLOT_WIDTH / 2 + out->jitter;
     out->centre_x = centre;
     out->screen_x = narrow_column(centre - camera_column);
-    if (out->pick < SIGNPOST_PICK_LIMIT && is_signpost_ground_unsuitable(world, out->centre_x))
+    if (out->pick < SIGNPOST_PICK_LIMIT && is_lake_road_or_pier(world, out->centre_x))
         out->pick = UNSUITABLE_GROUND_PICK;
     out->carrier = choose_slot_carrier(world, out->pick);
 }

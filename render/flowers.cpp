@@ -27,20 +27,6 @@ static const uint32_t STEM_GREEN = 0x3FA34D;
 static const uint32_t SNOW_WHITE = 0xF4FAFF;
 static const uint32_t INK = 0x1D1020;  // snowman's eyes and buttons
 
-// Whether a column lies strictly inside the road's span, measured as the ground measures it.
-static bool inside_road(const World* world, int64_t x) {
-    return column_span_depth(x, world->road_start_x, world->road_end_x) > 0.0f;
-}
-
-int find_flat_spot(World* world, TerrainWalk* walk, int64_t x, int margin) {
-    if (world->road_active && (inside_road(world, x - margin) || inside_road(world, x + margin))) return -1;
-    if (is_near_pier(world, (double)x)) return -1;
-    const int h = walk_terrain_height(walk, x);
-    if (h < 0) return -1;  // a lake bed
-    if (walk_terrain_height(walk, x - 2) != h || walk_terrain_height(walk, x + 2) != h) return -1;
-    return h;
-}
-
 static void draw_flower(World* world, int x, int b, int v) {
     const BiomePalette& p = world->palette;
     const uint32_t heads[4] = {p.flower, p.flower_centre, 0xFFFFFF, 0xFF8FB8};
@@ -74,7 +60,7 @@ void draw_ground_flowers(World* world) {
         const uint32_t y = chain_hash(key, (int32_t)c);
         if (cell_draw_hashed(y, 0) > 0.3f) continue;
         const int64_t wx = FLOWER_CELL * c + (int64_t)(10.0f * cell_draw_hashed(y, 1)) + 2;
-        const int h = find_flat_spot(world, &walk, wx, FLOWER_ROAD_MARGIN);
+        const int h = find_level_spot(&walk, wx, FLOWER_ROAD_MARGIN);
         if (h < 0) continue;
         const int x = (int)(wx - s), b = world->ground_row - h;
         const int v = (int)(4.0f * cell_draw_hashed(y, 2));
@@ -179,7 +165,7 @@ void draw_seasonal_props(World* world) {
         // A season keeps a share of its cells that grows with its weight.
         if (!(cell_draw_hashed(y, 7) * 0.95f + 0.02f < world->season_weights[season])) continue;
         const int64_t wx = PROP_CELL * c + (int64_t)(13.0f * cell_draw_hashed(y, 1)) + 3;
-        const int h = find_flat_spot(world, &walk, wx, PROP_ROAD_MARGIN);
+        const int h = find_level_spot(&walk, wx, PROP_ROAD_MARGIN);
         if (h < 0) continue;
         const int x = (int)(wx - s), b = world->ground_row - h;
         const float form = cell_draw_hashed(y, 3);

@@ -47,10 +47,6 @@ static const int SLOT_LOOKAHEAD = 150;
 static const int SCREEN_REACH = 130;
 // Site tests: ground at the centre and 28 px either side must be nearly flat,
 // and no road may come within 40 px.
-static const int SITE_SIDE = 28;
-static const int SITE_ROAD_CLEARANCE = 40;
-static const int MAX_CENTRE_HEIGHT = 4;
-static const int MAX_SIDE_HEIGHT = 5;
 // The body's base sits 3 rows into the ground, the board's posts 8 rows, and
 // the board stands 4 columns right of the centre.
 static const int BODY_SINK = 3;
@@ -67,24 +63,6 @@ static bool slot_is_present(uint32_t slot_hash) {
 
 static unsigned slot_kind_pick(uint32_t slot_hash) {
     return (unsigned)(int)(hash_unit_salted(slot_hash, KIND_SALT) * 10.0f) % 10u;
-}
-
-static bool height_within(int h, int limit) { return h >= 0 && h <= limit; }
-
-// Whether a world x lies strictly inside the active road span, measured as the ground measures it.
-static bool inside_road(const World* world, int64_t x) {
-    return column_span_depth(x, world->road_start_x, world->road_end_x) > 0.0f;
-}
-
-// Whether the landmark centred on world x c may stand there.
-static bool site_is_clear(World* world, int64_t c) {
-    if (!height_within(sample_terrain_height(world, c), MAX_CENTRE_HEIGHT)) return false;
-    if (!height_within(sample_terrain_height(world, c - SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
-    if (!height_within(sample_terrain_height(world, c + SITE_SIDE), MAX_SIDE_HEIGHT)) return false;
-    if (world->road_active &&
-        (inside_road(world, c - SITE_ROAD_CLEARANCE) || inside_road(world, c + SITE_ROAD_CLEARANCE)))
-        return false;
-    return !is_near_pier(world, (double)c);
 }
 
 static void draw_landmark_part(World* world, int pass, unsigned kind, int sx, int ground_y, int facing) {
@@ -121,7 +99,7 @@ void draw_landmarks(World* world, int pass) {
 
         const int64_t p = (int64_t)(hash_unit_salted(a, OFFSET_SALT) * OFFSET_RANGE);
         const int64_t c = s * LANDMARK_SLOT_WIDTH + SLOT_MARGIN + p;
-        if (!site_is_clear(world, c)) continue;
+        if (!is_landmark_site(world, c)) continue;
 
         const int64_t sx = c - camx;
         if (sx < -SCREEN_REACH || sx > (int64_t)world->width + SCREEN_REACH) continue;

@@ -7,7 +7,8 @@
 
 #include "art/firework_colours.h"
 #include "holidays/holiday_canvas.h"
-#include "holidays/holidays.h"
+#include "holidays/holiday_paint.h"
+#include "world/places.h"
 #include "maths/colour.h"
 #include "world/random.h"
 #include "world/terrain.h"

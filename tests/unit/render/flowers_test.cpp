@@ -8,6 +8,7 @@
 
 #include "maths/colour.h"
 #include "render/flowers.h"
+#include "world/places.h"
 #include "support/primitive_canvas.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -75,7 +76,7 @@ TEST(FlatSpot, road_ends_exactly_on_a_margin_point_pass_half_a_pixel_in_does_not
         g.w->road_end_x = k.end;
         TerrainWalk walk = start_terrain_walk(g.w);
         ASSERT_EQ(sample_terrain_height(g.w, (int)x), 0);
-        EXPECT_EQ(find_flat_spot(g.w, &walk, x, k.margin), k.clear ? 0 : -1)
+        EXPECT_EQ(find_level_spot(&walk, x, k.margin), k.clear ? 0 : -1)
             << k.margin << " " << k.start - X << ".." << k.end - X;
     }
 }
@@ -84,7 +85,7 @@ TEST(FlatSpot, lake_beds_piers_and_uneven_ground_are_no_spot) {
     FlatGround g;
     const int64_t x = g.flat + 200;
     TerrainWalk walk = start_terrain_walk(g.w);
-    EXPECT_EQ(find_flat_spot(g.w, &walk, x, 3), 0);
+    EXPECT_EQ(find_level_spot(&walk, x, 3), 0);
 
     // A lake whose bed lies under x.
     g.w->lake_active = 1;
@@ -93,17 +94,17 @@ TEST(FlatSpot, lake_beds_piers_and_uneven_ground_are_no_spot) {
     g.w->lake_end_x = (double)(x + 150);
     walk = start_terrain_walk(g.w);
     ASSERT_LT(sample_terrain_height(g.w, (int)x), 0);
-    EXPECT_EQ(find_flat_spot(g.w, &walk, x, 3), -1);
+    EXPECT_EQ(find_level_spot(&walk, x, 3), -1);
 
     // A pier zone seven columns away still counts; thirty columns away it does not.
     g.w->pier_length = 10;
     g.w->lake_start_x = (double)(x + 19);  // zone from x + 7
     g.w->lake_end_x = (double)(x + 300);
     walk = start_terrain_walk(g.w);
-    EXPECT_EQ(find_flat_spot(g.w, &walk, x, 3), -1);
+    EXPECT_EQ(find_level_spot(&walk, x, 3), -1);
     g.w->lake_start_x = (double)(x + 30);
     walk = start_terrain_walk(g.w);
-    EXPECT_EQ(find_flat_spot(g.w, &walk, x, 3), 0);
+    EXPECT_EQ(find_level_spot(&walk, x, 3), 0);
 
     // Rolling noise ground: wherever X - 2, X or X + 2 differ there is no spot.
     g.w->lake_active = 0;
@@ -112,7 +113,7 @@ TEST(FlatSpot, lake_beds_piers_and_uneven_ground_are_no_spot) {
     for (int64_t c = 0; c < 3000; ++c) {
         const int h = sample_terrain_height(g.w, (int)c);
         const bool flat = sample_terrain_height(g.w, (int)c - 2) == h && sample_terrain_height(g.w, (int)c + 2) == h;
-        EXPECT_EQ(find_flat_spot(g.w, &walk, c, 3), flat ? h : -1) << c;
+        EXPECT_EQ(find_level_spot(&walk, c, 3), flat ? h : -1) << c;
         (flat ? level : uneven) += 1;
     }
     EXPECT_GT(uneven, 10);
