@@ -25,12 +25,12 @@ static void fill_row_span(World* world, int64_t x0, int64_t x1, int64_t y, uint3
     for (int64_t x = x0; x <= x1; ++x) line[x] = rgb;
 }
 
-int ellipse_row_half_width(float rx, float ry, int dy) {
-    const int ex = radius_reach(rx), ey = radius_reach(ry);
-    if (ex < 0 || ey < 0 || dy < -ey || dy > ey) return -1;
+// Half-width of row dy of an ellipse whose horizontal reach is ex, or -1 when
+// the row holds no pixel. The test grows with |dx| and is the same for dx and
+// -dx, so each row is one span: its half-width is found by bisection instead
+// of testing every pixel.
+static inline int row_half_width(int ex, float rx, float ry, int dy) {
     if (!ellipse_contains(0, dy, rx, ry)) return -1;
-    // The test grows with |dx| and is the same for dx and -dx, so each row is
-    // one span: find its half-width by bisection instead of testing every pixel.
     int inside = 0, outside = ex + 1;
     while (outside - inside > 1) {
         const int mid = (inside + outside) / 2;
@@ -40,13 +40,19 @@ int ellipse_row_half_width(float rx, float ry, int dy) {
     return inside;
 }
 
+int ellipse_row_half_width(float rx, float ry, int dy) {
+    const int ex = radius_reach(rx), ey = radius_reach(ry);
+    if (ex < 0 || ey < 0 || dy < -ey || dy > ey) return -1;
+    return row_half_width(ex, rx, ry, dy);
+}
+
 void fill_ellipse_rows(World* world, int cx, int cy, float rx, float ry, int dy_min, int dy_max, uint32_t rgb) {
     const int ex = radius_reach(rx), ey = radius_reach(ry);
     if (ex < 0 || ey < 0) return;
     if (dy_min < -ey) dy_min = -ey;
     if (dy_max > ey) dy_max = ey;
     for (int dy = dy_min; dy <= dy_max; ++dy) {
-        const int half = ellipse_row_half_width(rx, ry, dy);
+        const int half = row_half_width(ex, rx, ry, dy);
         if (half >= 0) fill_row_span(world, (int64_t)cx - half, (int64_t)cx + half, (int64_t)cy + dy, rgb);
     }
 }

@@ -121,6 +121,7 @@ float octave_cell(ProfileOctave slot, unsigned layer) {
 struct PeakCells {
     int64_t cell_start[3];
     float place[3];
+    float position[3];  // cell start + place in single precision, for band positions near the start
     float height[3];
 };
 
@@ -131,15 +132,14 @@ PeakCells find_peak_cells(uint32_t key, int64_t c, int64_t e, float lo, float ra
         const uint32_t y = chain_hash(key, (int32_t)(uint32_t)j);
         p.cell_start[k] = j * e;
         p.place[k] = (float)e * cell_draw_hashed(y, 0);
+        p.position[k] = (float)p.cell_start[k] + p.place[k];
         p.height[k] = lo + range * (0.35f + 0.65f * cell_draw_hashed(y, 1));
     }
     return p;
 }
 
 // How far band position x lies from peak k, in the precision x is taken in.
-float peak_distance(float x, const PeakCells& cells, int k) {
-    return fabsf(x - ((float)cells.cell_start[k] + cells.place[k]));
-}
+float peak_distance(float x, const PeakCells& cells, int k) { return fabsf(x - cells.position[k]); }
 float peak_distance(double x, const PeakCells& cells, int k) {
     return fabsf((float)(x - ((double)cells.cell_start[k] + (double)cells.place[k])));
 }
