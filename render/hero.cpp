@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "art/hero_art.h"
+#include "maths/clamp.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
 #include "paint/primitives.h"
@@ -40,7 +41,7 @@ static float wing_unfold(const World* world) {
     switch (world->flight_phase) {
     case FLIGHT_PHASE_TAKEOFF: {
         const float u = world->activity_time / 1.5f;
-        return u < 0.0f ? 0.0f : (u > 1.0f ? 1.0f : u);
+        return clamp_unit(u);
     }
     case FLIGHT_PHASE_LANDING: {
         if (!world->landed) return 1.0f;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
@@ -18,7 +19,7 @@ static const uint32_t DEEP_TINT = 0x07122E;
 // Colour of the water body in a 5-row band below the water line.
 static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t water, uint32_t deep) {
     float f = (float)(5 * band) / (0.46f * h);
-    f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+    f = clamp_unit(f);
     return f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
 }
 

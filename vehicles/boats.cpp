@@ -5,6 +5,7 @@
 
 #include "art/boat_art.h"
 #include "art/vehicle_specs.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
@@ -215,7 +216,7 @@ void draw_hero_sailboat(World* world, int x, int water_y, int blink) {
         if (f < 0.0f) {
             hidden = SAIL_ROWS;
         } else {
-            const float shown = !(f > 0.0f) ? 0.0f : (f > 1.0f ? 1.0f : f);
+            const float shown = clamp_unit_nan_to_zero(f);
             hidden = SAIL_ROWS - (int)(shown * (float)SAIL_ROWS + 0.5f);
             if (hidden < 0) hidden = 0;
         }
