@@ -62,9 +62,3 @@ inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r +
 
 // Scene darkness 0..1 from the luma of the palette's sky_middle.
 float scene_darkness(const World* world);
-
-// s(t) = t^2 (3 - 2t) of t clamped to 0..1.
-inline float smoothstep_clamped(float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    return t * t * (3.0f - 2.0f * t);
-}

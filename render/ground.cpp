@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "paint/primitives.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -13,8 +14,8 @@ float span_fade(int64_t wx, double start, double end) {
     if (!(inside > 0.0f)) return 0.0f;
     const float u = inside / 48.0f;
     if (u >= 1.0f) return 1.0f;
-    // u squared first: the lamps' 0.98 test sits right on that rounding.
-    return (3.0f - 2.0f * u) * (u * u);
+    // smoothstep takes u squared first: the lamps' 0.98 test sits right on that rounding.
+    return smoothstep_unclamped(u);
 }
 
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"

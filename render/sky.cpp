@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
 #include "world/random.h"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "paint/primitives.h"
 #include "scenery/scenery.h"
 #include "world/random.h"

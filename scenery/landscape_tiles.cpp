@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
 #include "scenery/landscape.h"

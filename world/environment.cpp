@@ -5,13 +5,12 @@
 
 #include "art/biome_palettes.h"
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "world/random.h"
 
 static const double BIOME_LENGTH = 1800.0;   // px per biome
 static const double SEASON_ZONE = 3200.0;    // px per season zone
 static const uint32_t SEASON_CHAIN_SALT = 0x5EA5;
-
-static float smoothstep_unit(float x) { return x * x * (3.0f - 2.0f * x); }
 
 static int32_t saturate_zone(double z) {
     if (!(z >= -2147483648.0)) return INT32_MIN;
@@ -195,7 +194,7 @@ void update_environment(World* world) {
     const int32_t next_biome = biome_order[(i + 1) % BIOME_COUNT];
     const float f = (float)(z - n);
     float blend = 0.0f;
-    if (f > 0.65f) blend = smoothstep_unit((f - 0.65f) / 0.35f);
+    if (f > 0.65f) blend = smoothstep_unclamped((f - 0.65f) / 0.35f);
     world->biome = biome;
     world->next_biome = next_biome;
     world->biome_blend = blend;
@@ -226,7 +225,7 @@ void update_environment(World* world) {
     const int32_t zone = saturate_zone(qz);
     const float sf = (float)(q - qz);
     float season_blend = 0.0f;
-    if (sf > 0.78f) season_blend = smoothstep_unit((sf - 0.78f) / 0.22f);
+    if (sf > 0.78f) season_blend = smoothstep_unclamped((sf - 0.78f) / 0.22f);
     uint32_t season = season_of_zone(world, zone);
     uint32_t next_season = zone == INT32_MAX ? season : season_of_zone(world, zone + 1);
 

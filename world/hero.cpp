@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "world/lake_activities.h"
 #include "world/particles.h"
@@ -380,12 +381,6 @@ void step_hero_activity(World* world, float dt) {
     step_hero_tail(world, dt);
     if (world->activity == ACTIVITY_DRILL && world->altitude < -1.0f) carve_tunnel(world);
     step_blink(world, dt);
-}
-
-static float smoothstep_clamped(float x) {
-    if (x < 0.0f) x = 0.0f;
-    if (x > 1.0f) x = 1.0f;
-    return x * x * (3.0f - 2.0f * x);
 }
 
 float hero_flicker(double time) {

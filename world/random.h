@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/smooth.h"
 #include "world/world.h"
 
 // The golden-ratio multiplier that turns a seed (or seed XOR salt) into a key.
@@ -84,7 +85,7 @@ inline float value_noise(uint32_t key, float x, float cell) {
     const float t = q - (float)i;
     const float a = hash_unit(place_hash(key, i));
     const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)i + 1u)));
-    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+    return a + (b - a) * smoothstep_unclamped(t);
 }
 
 // value_noise for a caller that walks x in order: the two lattice values are
@@ -118,7 +119,7 @@ inline float sweep_value_noise(ValueNoiseSweep* s, float x) {
     if ((float)i > q) --i;
     if (!s->primed || i != s->index) enter_value_noise_cell(s, i);
     const float t = q - (float)i;
-    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+    return s->a + (s->b - s->a) * smoothstep_unclamped(t);
 }
 
 // The lattice cell of a world x taken in double, for x past the reach of
@@ -145,7 +146,7 @@ inline float value_noise_wide(uint32_t key, double x, float cell) {
     const float t = p.fraction;
     const float a = hash_unit(place_hash(key, p.index));
     const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)p.index + 1u)));
-    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+    return a + (b - a) * smoothstep_unclamped(t);
 }
 
 // value_noise_wide along a sweep: exactly value_noise_wide(key, x, cell).
@@ -153,7 +154,7 @@ inline float sweep_value_noise_wide(ValueNoiseSweep* s, double x) {
     const LatticePoint p = locate_lattice_point(x, s->cell);
     if (!s->primed || p.index != s->index) enter_value_noise_cell(s, p.index);
     const float t = p.fraction;
-    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+    return s->a + (s->b - s->a) * smoothstep_unclamped(t);
 }
 
 // Floor division for grid cells that also works left of zero.

@@ -125,12 +125,8 @@ TEST(PixelRules, darkness_follows_the_luma_of_the_middle_sky) {
     }
 }
 
-TEST(PixelRules, bayer_matrix_and_smoothstep) {
+TEST(PixelRules, bayer_matrix) {
     const uint8_t expected[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(bayer_4x4[r][c], expected[r][c]);
-    EXPECT_EQ(smoothstep_clamped(-1.0f), 0.0f);
-    EXPECT_EQ(smoothstep_clamped(2.0f), 1.0f);
-    EXPECT_EQ(smoothstep_clamped(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(smoothstep_clamped(0.25f), 0.15625f);
 }
