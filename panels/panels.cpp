@@ -63,21 +63,12 @@ static void prepare_cell_panel(World* world, uint32_t key_seed, const PanelGridS
 
 // --- chambers ----------------------------------------------------------------
 
-// One channel of soil toward a near-black target by a fraction.
-static int toward_channel(int v, int target, float f) { return v + (int)((float)(target - v) * f + 0.5f); }
-
+// The soil darkened, then moved toward a near-black, for the fill; moved less
+// for the rim.
 static void choose_chamber_colours(uint32_t soil_dark, uint32_t* fill, uint32_t* rim) {
-    const int v[3] = {(int)((soil_dark >> 16) & 0xFF), (int)((soil_dark >> 8) & 0xFF), (int)(soil_dark & 0xFF)};
-    const int target[3] = {12, 7, 6};
-    int f[3], r[3];
-    for (int c = 0; c < 3; ++c) {
-        int w = (int)(0.55f * (float)v[c]);
-        w = w < 0 ? 0 : (w > 255 ? 255 : w);
-        f[c] = toward_channel(w, target[c], 0.55f);
-        r[c] = toward_channel(v[c], target[c], 0.3f);
-    }
-    *fill = pack_rgb(f[0], f[1], f[2]);
-    *rim = pack_rgb(r[0], r[1], r[2]);
+    const uint32_t near_black = 0x0C0706;
+    *fill = mix_rgb(scale_rgb(soil_dark, 0.55f), near_black, 0.55f);
+    *rim = mix_rgb(soil_dark, near_black, 0.3f);
 }
 
 static void draw_crystal_furnishing(World* world, uint32_t h, int cx, int cy, int a, int b, int px, int py, int w,

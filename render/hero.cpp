@@ -5,6 +5,7 @@
 
 #include "art/hero_art.h"
 #include "maths/clamp.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
 #include "paint/primitives.h"
@@ -169,9 +170,7 @@ static uint32_t envelope_colour(const BalloonColours* colours, int d, int half_w
     if (d > half_width / 2) {
         rgb = scale_rgb(rgb, 0.82f);
     } else if (d < (-6 * half_width) / 10) {
-        const int r = (int)((rgb >> 16) & 0xFF), g = (int)((rgb >> 8) & 0xFF), b = (int)(rgb & 0xFF);
-        rgb = pack_rgb(r + (int)((float)(255 - r) * 0.22f + 0.5f), g + (int)((float)(255 - g) * 0.22f + 0.5f),
-                       b + (int)((float)(255 - b) * 0.22f + 0.5f));
+        rgb = lighten(rgb, 0.22f);
     }
     if (d == -half_width || d == half_width || e == 0) rgb = scale_rgb(rgb, 0.7f);
     return rgb;
