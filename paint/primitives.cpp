@@ -33,3 +33,8 @@ float scene_darkness(const World* world) {
     const float darkness = (150.0f - luma) / 90.0f;
     return clamp_unit(darkness);
 }
+
+float scene_darkness_at_altitude(const World* world) {
+    const float darkness = scene_darkness(world);
+    return darkness < world->altitude_factor ? world->altitude_factor : darkness;
+}

@@ -62,3 +62,7 @@ inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r +
 
 // Scene darkness 0..1 from the luma of the palette's sky_middle.
 float scene_darkness(const World* world);
+// The scene darkness, at least the altitude factor: lamps, windows and glows
+// light up as the view climbs toward space, whatever the time of day. An
+// altitude factor that is not a number leaves the scene darkness.
+float scene_darkness_at_altitude(const World* world);

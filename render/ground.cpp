@@ -176,16 +176,6 @@ void draw_ground_section(World* world) {
     }
 }
 
-// The road's darkness: the scene's, raised to the height of the view.
-static float road_darkness(const World* world) {
-    const uint32_t sky = world->palette.sky_middle;
-    const float luma = (0.3f * (float)((sky >> 16) & 0xFF) + 0.59f * (float)((sky >> 8) & 0xFF)) +
-                       0.11f * (float)(sky & 0xFF);
-    float d = (150.0f - luma) / 90.0f;
-    d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
-    return d > world->altitude_factor ? d : world->altitude_factor;
-}
-
 static void draw_street_lamp(World* world, int64_t n, int64_t c0, float darkness) {
     const int64_t wx = 120 * n + 60;
     // No lamp on the ramps: the pole and a little either side lie well inside.
@@ -222,7 +212,7 @@ void draw_road(World* world) {
         plot_pixel(world, x, top + 3, 0x565B6A);
         plot_pixel(world, x, top + 4, 0x2E323E);
     }
-    const float darkness = road_darkness(world);
+    const float darkness = scene_darkness_at_altitude(world);
     const int64_t left = c0 - 12, right = c0 + world->width + 12;
     const int64_t first = left >= 0 ? left / 120 : -((-left + 119) / 120);
     const int64_t last = right >= 0 ? right / 120 : -((-right + 119) / 120);

@@ -184,8 +184,7 @@ void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int64_
 
 void draw_lake_piers(World* world) {
     if (!world->lake_active || world->pier_length <= 0) return;
-    float darkness = scene_darkness(world);
-    if (darkness < world->altitude_factor) darkness = world->altitude_factor;
+    const float darkness = scene_darkness_at_altitude(world);
     const int64_t c0 = world_column_wide(world->camera_x);
     const double pier = (double)world->pier_length;
     draw_pier(world, world->lake_start_x - 12.0, world->lake_start_x + pier, 1, c0, darkness);

@@ -375,7 +375,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
     const int tile_width = (int)std::clamp<int64_t>(wide_tile, 60, 1 << 20);
     const int64_t w = band_offset(world, parallax);
-    const float night = std::max(scene_darkness(world), world->altitude_factor);
+    const float night = scene_darkness_at_altitude(world);
 
     LandscapeBand band{};
     band.layer = layer;

@@ -189,12 +189,6 @@ static const BoatStep cruise_ship_bunting_steps[] = {
 
 #define STEP_COUNT(steps) ((int)(sizeof(steps) / sizeof(steps[0])))
 
-// The scene darkness raised to the altitude factor.
-static float boat_darkness(const World* world) {
-    const float d = scene_darkness(world);
-    return d > world->altitude_factor ? d : world->altitude_factor;
-}
-
 // Fixed for one crossing: each new lake draws the boat's colour anew.
 static uint32_t trip_hash(const World* world) {
     return chain_hash(hash_key(world->seed, 0xB0A7u), (int32_t)world->lake_seed);
@@ -307,7 +301,7 @@ void draw_hero_boat(World* world, int x, int water_y, int blink) {
     const uint32_t kind = world->boat_kind;
     if (kind < BOAT_TUGBOAT || kind > BOAT_CRUISE_SHIP) return;
     const double time = world->total_time;
-    const float darkness = boat_darkness(world);
+    const float darkness = scene_darkness_at_altitude(world);
     const uint32_t h = trip_hash(world);
     const int X = (int)((int64_t)x - boat_specs[kind].length / 2);
     // The fast boats only skip over the water at speed.
