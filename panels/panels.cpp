@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "art/carrier_art.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
@@ -143,7 +144,7 @@ void draw_chamber_panels(World* world) {
         int w = 0, ht = 0;
         prepare_cell_panel(world, world->seed, &chamber_salts, n, kind, range.scale, &w, &ht);
         const int a = w / 2, b = ht / 2;
-        const int cx = narrow_column(cell_centre_x(index, jitter) - range.camera_column);
+        const int cx = saturate_to_int32(cell_centre_x(index, jitter) - range.camera_column);
         const float depth = (hash_unit_salted(g, 0x92E6A4A8u) - 0.5f) * 0.05f + 0.52f;
         const int cy = world->ground_row + (int)(depth * (float)world->height);
         const int px = cx - a, py = cy - b;
@@ -234,7 +235,7 @@ void draw_underwater_panels(World* world) {
 
         int w = 0, ht = 0;
         prepare_cell_panel(world, world->lake_seed, &underwater_salts, n, kind, range.scale, &w, &ht);
-        const int cx = narrow_column(centre - range.camera_column);
+        const int cx = saturate_to_int32(centre - range.camera_column);
         const int bed = world->ground_row + depth;
         const int px = cx - w / 2;
         const int py = bed - 10 - ht;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/clamp.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
 #include "paint/sprite.h"
@@ -59,7 +60,7 @@ void draw_satellites(World* world) {
         const int base =
             (int)((float)world->ground_row - (float)world->height * (0.45f * (v - 0.5f) + 1.45f));
         const int sy = base + (int)floorf(2.0f * sinf(bob + choose_slot_phase(hs, 1.0f)));
-        const int cx = narrow_column(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
+        const int cx = saturate_to_int32(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
 
         const int pw = 4 * scale + 22;
         const int left_wing = cx - w / 2 - 4 * scale - 27;

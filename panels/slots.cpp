@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
@@ -114,7 +115,7 @@ void compute_panel_slot(World* world, int64_t slot, int64_t camera_column, Panel
     out->jitter = choose_grid_jitter(g, 40.0f);
     const int64_t centre = (int64_t)PANEL_SLOT_WIDTH * slot + PANEL_SLOT_WIDTH / 2 + out->jitter;
     out->centre_x = centre;
-    out->screen_x = narrow_column(centre - camera_column);
+    out->screen_x = saturate_to_int32(centre - camera_column);
     if (out->pick < SIGNPOST_PICK_LIMIT && is_signpost_ground_unsuitable(world, out->centre_x))
         out->pick = UNSUITABLE_GROUND_PICK;
     out->carrier = choose_slot_carrier(world, out->pick);

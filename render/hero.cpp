@@ -251,7 +251,7 @@ static void draw_jetpack(World* world, const HeroFrame* f) {
 void draw_hero(World* world) {
     if (world->activity > ACTIVITY_SWIM) return;
     HeroFrame f;
-    f.x = narrow_column(world_column_wide(world->hero_x) - world_column_wide(world->camera_x));
+    f.x = saturate_to_int32(world_column_wide(world->hero_x) - world_column_wide(world->camera_x));
     f.y = (int)truncate_wide(floorf(world->hero_y));
     f.blink = world->blink_timer > 0.0f;
     f.time = world->total_time;

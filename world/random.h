@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
 #include "maths/smooth.h"
 #include "world/world.h"
 
@@ -185,27 +186,15 @@ inline uint32_t spread_chain_hash(uint32_t key, int32_t i) {
     return chain_hash(key, i) * HASH_KEY_MULTIPLIER;
 }
 
-// A 64-bit column or world x narrowed to 32 bits, saturating at the ends.
-inline int32_t narrow_column(int64_t v) {
-    if (v < INT32_MIN) return INT32_MIN;
-    if (v > INT32_MAX) return INT32_MAX;
-    return (int32_t)v;
-}
-
 // A world x (which grows without bound) narrowed to an int column through
 // int64, so a huge value saturates instead of overflowing the conversion.
-inline int32_t world_column(double x) {
-    const double f = floor(x);
-    if (!(f >= -2147483648.0)) return INT32_MIN;
-    if (f > 2147483647.0) return INT32_MAX;
-    return (int32_t)(int64_t)f;
-}
+inline int32_t world_column(double x) { return saturate_to_int32(floor(x)); }
 
 // world_column in 64 bits, for columns that pass 2^31 (about two years of
 // running at the hero's pace): floor(x), saturating at +-2^50 px (a million
 // years of running; NaN at the low end, as in world_column), so that sums,
 // differences and small multiples of columns, as the painters' patterns take
-// them, never overflow. narrow_column of it is world_column.
+// them, never overflow. saturate_to_int32 of it is world_column.
 constexpr int64_t WIDE_COLUMN_LIMIT = INT64_C(1125899906842624);
 inline int64_t world_column_wide(double x) {
     const double f = floor(x);
