@@ -13,6 +13,7 @@
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "world/random.h"
@@ -31,20 +32,18 @@ static const int UNDERWATER_MIN_DEPTH = 60;
 static const double UNDERWATER_SHORE_MARGIN = 60.0;
 
 // The grid cells in view and the values both passes share.
-struct CellRange {
+struct PanelGridView {
     int64_t camera_column;
     int scale;
-    int64_t first;
-    int64_t last;
+    CellRange cells;
 };
 
-static CellRange choose_cell_range(const World* world) {
-    CellRange r;
-    r.camera_column = world_column_wide(world->camera_x);
-    r.scale = choose_panel_scale(world);
-    r.first = floor_div64(r.camera_column - CELL_VIEW_MARGIN, CELL_WIDTH);
-    r.last = floor_div64(r.camera_column + world->width + CELL_VIEW_MARGIN, CELL_WIDTH);
-    return r;
+static PanelGridView choose_panel_grid_view(const World* world) {
+    PanelGridView v;
+    v.camera_column = world_column_wide(world->camera_x);
+    v.scale = choose_panel_scale(world);
+    v.cells = cells_in_view(world, v.camera_column, CELL_VIEW_MARGIN, CELL_WIDTH);
+    return v;
 }
 
 // World x of a cell's centre, in 64 bits: far cells lie past the int range.
@@ -129,13 +128,13 @@ static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, 
 
 void draw_chamber_panels(World* world) {
     if (world->activity != ACTIVITY_DRILL) return;
-    const CellRange range = choose_cell_range(world);
+    const PanelGridView range = choose_panel_grid_view(world);
     const float glint = time_phase(world->total_time, 2.1f, TWO_PI);
     const float flicker = time_phase(world->total_time, 9.0f, 2.0);
     const uint32_t key = hash_key(world->seed, CHAMBER_HASH_SALT);
     uint32_t fill = 0, rim = 0;
     choose_chamber_colours(world->palette.soil_dark, &fill, &rim);
-    for (int64_t index = range.first; index <= range.last; ++index) {
+    for (int64_t index = range.cells.first; index <= range.cells.last; ++index) {
         const int32_t n = (int32_t)index;
         const uint32_t h = chain_hash(key, n);
         const uint32_t g = h * HASH_KEY_MULTIPLIER;
@@ -217,10 +216,10 @@ static bool is_underwater_board_in_water(TerrainWalk* walk, int64_t left, int w,
 
 void draw_underwater_panels(World* world) {
     if (!world->lake_active) return;
-    const CellRange range = choose_cell_range(world);
+    const PanelGridView range = choose_panel_grid_view(world);
     const uint32_t key = hash_key(world->lake_seed, UNDERWATER_HASH_SALT);
     TerrainWalk walk = start_terrain_walk(world);
-    for (int64_t index = range.first; index <= range.last; ++index) {
+    for (int64_t index = range.cells.first; index <= range.cells.last; ++index) {
         const int32_t n = (int32_t)index;
         const uint32_t h = chain_hash(key, n);
         const int kind = choose_cycle_panel_kind(world, world->seed >> 7, n);

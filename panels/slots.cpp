@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "maths/clamp.h"
+#include "paint/view_cells.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
@@ -139,9 +140,8 @@ static void draw_slot_carrier(World* world, const PanelSlot* slot, int scale) {
 void draw_info_carriers(World* world) {
     const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
-    const int64_t first = floor_div64(camera_column - SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
-    const int64_t last = floor_div64(camera_column + world->width + SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
-    for (int64_t index = first; index <= last; ++index) {
+    const CellRange slots = cells_in_view(world, camera_column, SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
+    for (int64_t index = slots.first; index <= slots.last; ++index) {
         PanelSlot slot;
         compute_panel_slot(world, index, camera_column, &slot);
         // The panel reads its colours and date format from the world while it draws.
