@@ -57,8 +57,7 @@ void draw_hero_submarine(World* world, int x, int y, int blink) {
     const int s = y + bob - rise;
     if (altitude < -12.0f) draw_lamp_cone(world, x + 20, s - 1, 42, 46.0f);
     draw_sprite(world, &sprite_submarine, x - 20, s - 14, 0);
-    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
-                           HERO_FACE_SMALL_WIDTH, x - 4, s - 8, 0);
+    draw_hero_face_in_window(world, x - 4, s - 8, blink);
     const int k = (int)(truncate_wide(time_phase(time, 18.0f, 2.0)) & 1);
     fill_rect(world, x - 21, s - 3 + k, 1, 6 - 2 * k, 0x8FA3C0);
 }
