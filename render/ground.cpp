@@ -6,6 +6,7 @@
 #include "maths/colour.h"
 #include "maths/smooth.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -213,10 +214,8 @@ void draw_road(World* world) {
         plot_pixel(world, x, top + 4, 0x2E323E);
     }
     const float darkness = scene_darkness_at_altitude(world);
-    const int64_t left = c0 - 12, right = c0 + world->width + 12;
-    const int64_t first = left >= 0 ? left / 120 : -((-left + 119) / 120);
-    const int64_t last = right >= 0 ? right / 120 : -((-right + 119) / 120);
-    for (int64_t n = first; n <= last; ++n) draw_street_lamp(world, n, c0, darkness);
+    const CellRange lamps = cells_in_view(world, c0, 12, 120);
+    for (int64_t n = lamps.first; n <= lamps.last; ++n) draw_street_lamp(world, n, c0, darkness);
 }
 
 void draw_dirt_path(World* world) {
