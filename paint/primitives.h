@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 
-#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/truncate.h"
 #include "world/world.h"
@@ -55,7 +54,9 @@ void fill_rect(World* world, int x, int y, int width, int height, uint32_t rgb);
 inline void fill_span(World* world, int x0, int x1, int y0, int y1, uint32_t rgb) {
     if (x1 < x0 || y1 < y0) return;
     const int64_t w = (int64_t)x1 - x0 + 1, h = (int64_t)y1 - y0 + 1;
-    fill_rect(world, x0, y0, saturate_to_int32(w), saturate_to_int32(h), rgb);
+    // Both sizes are at least 1 here, so only the upper end is held: the
+    // two-sided saturate_to_int32 would test the lower end on every fill.
+    fill_rect(world, x0, y0, (int)(w > INT32_MAX ? INT32_MAX : w), (int)(h > INT32_MAX ? INT32_MAX : h), rgb);
 }
 
 // Whether offset (dx, dy) lies in a filled disc of radius r: dx^2 + dy^2 <= r^2 + r/2.
