@@ -9,6 +9,7 @@
 #include "maths/colour.h"
 #include "paint/font.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -91,9 +92,8 @@ void draw_banner_signs(World* world) {
     const double time = holiday_time(world);
     // Signs stand at the same places on every holiday: the key leaves the day out.
     const uint32_t key = hash_key(world->seed, 0xBA22);
-    const int64_t first = floor_div64(camx - 90, BANNER_CELL);
-    const int64_t last = floor_div64(camx + world->width + 90, BANNER_CELL);
-    for (int64_t m = first; m <= last; ++m) {
+    const CellRange cells = cells_in_view(world, camx, 90, BANNER_CELL);
+    for (int64_t m = cells.first; m <= cells.last; ++m) {
         const uint32_t hb = spread_chain_hash(key, (int32_t)m);
         const int64_t x = m * BANNER_CELL + 70 + (int)(hash_unit_salted(hb, 0x870F0FD2u) * 240.0f);
         if (!is_flat_spot(world, x, BANNER_HALF_WIDTH)) continue;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "holidays/holiday_paint.h"
+#include "paint/view_cells.h"
 #include "world/places.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -32,10 +33,9 @@ void draw_holiday_props(World* world) {
     const PropPainter paint = prop_painters[holiday <= 8 ? holiday - 1 : 6];
     const int64_t camx = world_column_wide(world->camera_x);
     const uint32_t key = holiday_key(world->seed, holiday) * HASH_KEY_MULTIPLIER;
-    const int64_t first = floor_div64(camx - 30, PROP_COLUMN_WIDTH);
-    const int64_t last = floor_div64(camx + world->width + 30, PROP_COLUMN_WIDTH);
+    const CellRange cells = cells_in_view(world, camx, 30, PROP_COLUMN_WIDTH);
     TerrainWalk walk = start_terrain_walk(world);
-    for (int64_t c64 = first; c64 <= last; ++c64) {
+    for (int64_t c64 = cells.first; c64 <= cells.last; ++c64) {
         const int32_t c = (int32_t)c64;
         PropSite site;
         site.column_index = c;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art/fonts.h"
+#include "maths/clamp.h"
 
 // One lit font cell: a size x size block clipped like fill_rect. Kept in 64 bits
 // because a pen far along a long text at a large scale must clip, not overflow.
@@ -41,7 +42,7 @@ static int measure_run(const char* text, int advance, int scale) {
     const size_t n = strlen(text);
     if (n == 0) return 0;
     const int64_t width = (int64_t)advance * scale * (int64_t)n - scale;
-    return (int)std::clamp<int64_t>(width, INT32_MIN, INT32_MAX);
+    return saturate_to_int32(width);
 }
 
 void draw_small_text(World* world, int x, int y, const char* text, int scale, uint32_t rgb) {

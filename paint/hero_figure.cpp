@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "art/hero_art.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
@@ -143,7 +144,7 @@ void draw_iridescent_sprite(World* world, const char* const* rows, int row_count
             float b;
             shade_role(letter, h, flicker, pulse, &rgb, &b);
             if ((buffer_row & 1) == 0) b = 0.82f * b;  // darker even scanlines
-            const float clamped = b < 0.0f ? 0.0f : (b > 1.0f ? 1.0f : b);
+            const float clamped = clamp_unit(b);
             const int strength = (int)(clamped * 255.0f);
             const int column = x + shift + k;
             if (shift != 0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "maths/clamp.h"
+
 const uint8_t bayer_4x4[4][4] = {
     {0, 8, 2, 10},
     {12, 4, 14, 6},
@@ -29,5 +31,10 @@ float scene_darkness(const World* world) {
     const float blue = (float)(sky & 0xFF);
     const float luma = (0.3f * red + 0.59f * green) + 0.11f * blue;
     const float darkness = (150.0f - luma) / 90.0f;
-    return darkness < 0.0f ? 0.0f : (darkness > 1.0f ? 1.0f : darkness);
+    return clamp_unit(darkness);
+}
+
+float scene_darkness_at_altitude(const World* world) {
+    const float darkness = scene_darkness(world);
+    return darkness < world->altitude_factor ? world->altitude_factor : darkness;
 }

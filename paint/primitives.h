@@ -54,6 +54,8 @@ void fill_rect(World* world, int x, int y, int width, int height, uint32_t rgb);
 inline void fill_span(World* world, int x0, int x1, int y0, int y1, uint32_t rgb) {
     if (x1 < x0 || y1 < y0) return;
     const int64_t w = (int64_t)x1 - x0 + 1, h = (int64_t)y1 - y0 + 1;
+    // Both sizes are at least 1 here, so only the upper end is held: the
+    // two-sided saturate_to_int32 would test the lower end on every fill.
     fill_rect(world, x0, y0, (int)(w > INT32_MAX ? INT32_MAX : w), (int)(h > INT32_MAX ? INT32_MAX : h), rgb);
 }
 
@@ -62,9 +64,7 @@ inline bool in_disc(int dx, int dy, int r) { return dx * dx + dy * dy <= r * r +
 
 // Scene darkness 0..1 from the luma of the palette's sky_middle.
 float scene_darkness(const World* world);
-
-// s(t) = t^2 (3 - 2t) of t clamped to 0..1.
-inline float smoothstep_clamped(float t) {
-    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    return t * t * (3.0f - 2.0f * t);
-}
+// The scene darkness, at least the altitude factor: lamps, windows and glows
+// light up as the view climbs toward space, whatever the time of day. An
+// altitude factor that is not a number leaves the scene darkness.
+float scene_darkness_at_altitude(const World* world);

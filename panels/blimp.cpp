@@ -27,8 +27,9 @@ static float finite_sine(float x) {
     return (s >= -1.0f && s <= 1.0f) ? s : 0.0f;
 }
 
-// Half the width of an ellipse row dy of the half-height `half_height` and half-width `half_width`.
-static int ellipse_row_half_width(int dy, int half_height, int half_width) {
+// Half the width of the envelope's row dy, for an envelope of half-height
+// `half_height` and half-width `half_width`.
+static int blimp_envelope_half_width(int dy, int half_height, int half_width) {
     const float e = (float)dy / (float)half_height;
     return (int)(sqrtf(fmaxf(0.0f, 1.0f - e * e)) * (float)half_width);
 }
@@ -51,19 +52,19 @@ void draw_blimp(World* world, const PanelSlot* slot, int kind, int scale, int w,
     // On the fill's rows the fill covers the middle of the outline's span, so
     // only the two ends beyond it are painted.
     for (int dy = -(ry + 9); dy <= ry + 9; ++dy) {
-        const int half = ellipse_row_half_width(dy, ry + 9, rx + 11);
+        const int half = blimp_envelope_half_width(dy, ry + 9, rx + 11);
         if (dy < -(ry + 8) || dy > ry + 8) {
             fill_span(world, cx - half, cx + half, cy + dy, cy + dy, BLIMP_OUTLINE);
             continue;
         }
-        const int inner = ellipse_row_half_width(dy, ry + 8, rx + 10);
+        const int inner = blimp_envelope_half_width(dy, ry + 8, rx + 10);
         fill_span(world, cx - half, cx - inner - 1, cy + dy, cy + dy, BLIMP_OUTLINE);
         fill_span(world, cx + inner + 1, cx + half, cy + dy, cy + dy, BLIMP_OUTLINE);
     }
     // A white crown, a pale middle and a shaded belly.
     for (int dy = -(ry + 8); dy <= ry + 8; ++dy) {
         const float e = (float)dy / (float)(ry + 8);
-        const int half = ellipse_row_half_width(dy, ry + 8, rx + 10);
+        const int half = blimp_envelope_half_width(dy, ry + 8, rx + 10);
         const uint32_t colour = e < -0.55f ? BLIMP_TOP : (e > 0.45f ? BLIMP_UNDERSIDE : BLIMP_MIDDLE);
         fill_span(world, cx - half, cx + half, cy + dy, cy + dy, colour);
     }

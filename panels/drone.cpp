@@ -129,8 +129,7 @@ void draw_drone(World* world, const PanelSlot* slot, int kind, int scale, int w,
     d.right = d.centre + w / 2;
     d.width = w;
     d.rotor_phase = (int)(truncate_wide(time_phase(time, 20.0f, 4.0)) & 3);
-    const float darkness = scene_darkness(world);
-    d.glow = darkness > world->altitude_factor ? darkness : world->altitude_factor;
+    d.glow = scene_darkness_at_altitude(world);
     d.time = time;
 
     if (hash & 8u) {

@@ -8,10 +8,12 @@
 #include <cstdint>
 
 #include "art/carrier_art.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "world/random.h"
@@ -30,20 +32,18 @@ static const int UNDERWATER_MIN_DEPTH = 60;
 static const double UNDERWATER_SHORE_MARGIN = 60.0;
 
 // The grid cells in view and the values both passes share.
-struct CellRange {
+struct PanelGridView {
     int64_t camera_column;
     int scale;
-    int64_t first;
-    int64_t last;
+    CellRange cells;
 };
 
-static CellRange choose_cell_range(const World* world) {
-    CellRange r;
-    r.camera_column = world_column_wide(world->camera_x);
-    r.scale = choose_panel_scale(world);
-    r.first = floor_div64(r.camera_column - CELL_VIEW_MARGIN, CELL_WIDTH);
-    r.last = floor_div64(r.camera_column + world->width + CELL_VIEW_MARGIN, CELL_WIDTH);
-    return r;
+static PanelGridView choose_panel_grid_view(const World* world) {
+    PanelGridView v;
+    v.camera_column = world_column_wide(world->camera_x);
+    v.scale = choose_panel_scale(world);
+    v.cells = cells_in_view(world, v.camera_column, CELL_VIEW_MARGIN, CELL_WIDTH);
+    return v;
 }
 
 // World x of a cell's centre, in 64 bits: far cells lie past the int range.
@@ -63,21 +63,12 @@ static void prepare_cell_panel(World* world, uint32_t key_seed, const PanelGridS
 
 // --- chambers ----------------------------------------------------------------
 
-// One channel of soil toward a near-black target by a fraction.
-static int toward_channel(int v, int target, float f) { return v + (int)((float)(target - v) * f + 0.5f); }
-
+// The soil darkened, then moved toward a near-black, for the fill; moved less
+// for the rim.
 static void choose_chamber_colours(uint32_t soil_dark, uint32_t* fill, uint32_t* rim) {
-    const int v[3] = {(int)((soil_dark >> 16) & 0xFF), (int)((soil_dark >> 8) & 0xFF), (int)(soil_dark & 0xFF)};
-    const int target[3] = {12, 7, 6};
-    int f[3], r[3];
-    for (int c = 0; c < 3; ++c) {
-        int w = (int)(0.55f * (float)v[c]);
-        w = w < 0 ? 0 : (w > 255 ? 255 : w);
-        f[c] = toward_channel(w, target[c], 0.55f);
-        r[c] = toward_channel(v[c], target[c], 0.3f);
-    }
-    *fill = pack_rgb(f[0], f[1], f[2]);
-    *rim = pack_rgb(r[0], r[1], r[2]);
+    const uint32_t near_black = 0x0C0706;
+    *fill = mix_rgb(scale_rgb(soil_dark, 0.55f), near_black, 0.55f);
+    *rim = mix_rgb(soil_dark, near_black, 0.3f);
 }
 
 static void draw_crystal_furnishing(World* world, uint32_t h, int cx, int cy, int a, int b, int px, int py, int w,
@@ -137,13 +128,13 @@ static void draw_timber_furnishing(World* world, int cy, int px, int py, int w, 
 
 void draw_chamber_panels(World* world) {
     if (world->activity != ACTIVITY_DRILL) return;
-    const CellRange range = choose_cell_range(world);
+    const PanelGridView range = choose_panel_grid_view(world);
     const float glint = time_phase(world->total_time, 2.1f, TWO_PI);
     const float flicker = time_phase(world->total_time, 9.0f, 2.0);
     const uint32_t key = hash_key(world->seed, CHAMBER_HASH_SALT);
     uint32_t fill = 0, rim = 0;
     choose_chamber_colours(world->palette.soil_dark, &fill, &rim);
-    for (int64_t index = range.first; index <= range.last; ++index) {
+    for (int64_t index = range.cells.first; index <= range.cells.last; ++index) {
         const int32_t n = (int32_t)index;
         const uint32_t h = chain_hash(key, n);
         const uint32_t g = h * HASH_KEY_MULTIPLIER;
@@ -152,7 +143,7 @@ void draw_chamber_panels(World* world) {
         int w = 0, ht = 0;
         prepare_cell_panel(world, world->seed, &chamber_salts, n, kind, range.scale, &w, &ht);
         const int a = w / 2, b = ht / 2;
-        const int cx = narrow_column(cell_centre_x(index, jitter) - range.camera_column);
+        const int cx = saturate_to_int32(cell_centre_x(index, jitter) - range.camera_column);
         const float depth = (hash_unit_salted(g, 0x92E6A4A8u) - 0.5f) * 0.05f + 0.52f;
         const int cy = world->ground_row + (int)(depth * (float)world->height);
         const int px = cx - a, py = cy - b;
@@ -225,10 +216,10 @@ static bool is_underwater_board_in_water(TerrainWalk* walk, int64_t left, int w,
 
 void draw_underwater_panels(World* world) {
     if (!world->lake_active) return;
-    const CellRange range = choose_cell_range(world);
+    const PanelGridView range = choose_panel_grid_view(world);
     const uint32_t key = hash_key(world->lake_seed, UNDERWATER_HASH_SALT);
     TerrainWalk walk = start_terrain_walk(world);
-    for (int64_t index = range.first; index <= range.last; ++index) {
+    for (int64_t index = range.cells.first; index <= range.cells.last; ++index) {
         const int32_t n = (int32_t)index;
         const uint32_t h = chain_hash(key, n);
         const int kind = choose_cycle_panel_kind(world, world->seed >> 7, n);
@@ -243,7 +234,7 @@ void draw_underwater_panels(World* world) {
 
         int w = 0, ht = 0;
         prepare_cell_panel(world, world->lake_seed, &underwater_salts, n, kind, range.scale, &w, &ht);
-        const int cx = narrow_column(centre - range.camera_column);
+        const int cx = saturate_to_int32(centre - range.camera_column);
         const int bed = world->ground_row + depth;
         const int px = cx - w / 2;
         const int py = bed - 10 - ht;

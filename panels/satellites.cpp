@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "art/carrier_art.h"
+#include "maths/clamp.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
 #include "paint/sprite.h"
+#include "paint/view_cells.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "world/random.h"
@@ -39,10 +41,9 @@ void draw_satellites(World* world) {
     const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
     const float bob = time_phase(world->total_time, 0.6f, TWO_PI);
-    const int64_t first = floor_div64(camera_column - SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
-    const int64_t last = floor_div64(camera_column + world->width + SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
+    const CellRange slots = cells_in_view(world, camera_column, SATELLITE_VIEW_MARGIN, SATELLITE_SLOT_WIDTH);
     const uint32_t slot_key = hash_key(world->seed, SATELLITE_HASH_SALT);
-    for (int64_t index = first; index <= last; ++index) {
+    for (int64_t index = slots.first; index <= slots.last; ++index) {
         const int32_t j = (int32_t)index;
         const int kind = choose_cycle_panel_kind(world, world->seed >> 11, j);
         const uint32_t hs = chain_hash(slot_key, j);
@@ -59,7 +60,7 @@ void draw_satellites(World* world) {
         const int base =
             (int)((float)world->ground_row - (float)world->height * (0.45f * (v - 0.5f) + 1.45f));
         const int sy = base + (int)floorf(2.0f * sinf(bob + choose_slot_phase(hs, 1.0f)));
-        const int cx = narrow_column(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
+        const int cx = saturate_to_int32(SATELLITE_SLOT_WIDTH * index + SATELLITE_SLOT_WIDTH / 2 + jitter - camera_column);
 
         const int pw = 4 * scale + 22;
         const int left_wing = cx - w / 2 - 4 * scale - 27;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
+#include "paint/view_cells.h"
 #include "panels/carriers.h"
 #include "panels/panel.h"
 #include "panels/panels.h"
@@ -108,7 +110,7 @@ void compute_panel_slot(World* world, int64_t slot, int64_t camera_column, Panel
     out->jitter = choose_grid_jitter(g, 40.0f);
     const int64_t centre = (int64_t)PANEL_SLOT_WIDTH * slot + PANEL_SLOT_WIDTH / 2 + out->jitter;
     out->centre_x = centre;
-    out->screen_x = narrow_column(centre - camera_column);
+    out->screen_x = saturate_to_int32(centre - camera_column);
     if (out->pick < SIGNPOST_PICK_LIMIT && is_lake_road_or_pier(world, out->centre_x))
         out->pick = UNSUITABLE_GROUND_PICK;
     out->carrier = choose_slot_carrier(world, out->pick);
@@ -132,9 +134,8 @@ static void draw_slot_carrier(World* world, const PanelSlot* slot, int scale) {
 void draw_info_carriers(World* world) {
     const int64_t camera_column = world_column_wide(world->camera_x);
     const int scale = choose_panel_scale(world);
-    const int64_t first = floor_div64(camera_column - SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
-    const int64_t last = floor_div64(camera_column + world->width + SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
-    for (int64_t index = first; index <= last; ++index) {
+    const CellRange slots = cells_in_view(world, camera_column, SLOT_VIEW_MARGIN, PANEL_SLOT_WIDTH);
+    for (int64_t index = slots.first; index <= slots.last; ++index) {
         PanelSlot slot;
         compute_panel_slot(world, index, camera_column, &slot);
         // The panel reads its colours and date format from the world while it draws.

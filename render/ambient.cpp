@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/periodic.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
@@ -20,14 +21,6 @@ static const uint32_t SALT_BAND = 0x18D26F13u;
 static float wrap(float v, float m) {
     const float r = fmodf(v, m);
     return r < 0.0f ? r + m : r;
-}
-
-// Each channel times factor, truncated.
-static uint32_t scale_channels(uint32_t rgb, float factor) {
-    const uint32_t r = (uint32_t)((float)((rgb >> 16) & 0xFF) * factor);
-    const uint32_t g = (uint32_t)((float)((rgb >> 8) & 0xFF) * factor);
-    const uint32_t b = (uint32_t)((float)(rgb & 0xFF) * factor);
-    return (r << 16) | (g << 8) | b;
 }
 
 int ambient_particle_count(int width) {
@@ -105,7 +98,7 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
             const uint32_t c = uv < 0.34f ? palette.foliage : (uv < 0.67f ? palette.flower : palette.flower_centre);
             plot_pixel(world, x, y, c);
             plot_pixel(world, x + 1, y, c);
-            plot_pixel(world, x + 1, y + 1, scale_channels(c, 0.7f));
+            plot_pixel(world, x + 1, y + 1, scale_rgb(c, 0.7f));
             break;
         }
         case AMBIENT_PETALS: {
@@ -123,9 +116,9 @@ void draw_ambient_particles(World* world, unsigned kind, float strength) {
             const int y = (int)(R - v);
             const float rise = v / R;
             uint32_t c = rise < 0.45f ? palette.flower_centre : palette.flower;
-            if (rise >= 0.75f) c = scale_channels(c, 0.55f);  // cooling as they rise
+            if (rise >= 0.75f) c = scale_rgb(c, 0.55f);  // cooling as they rise
             plot_pixel(world, x, y, c);
-            if (p > 0.8f && rise < 0.6f) plot_pixel(world, x, y - 1, scale_channels(c, 0.6f));
+            if (p > 0.8f && rise < 0.6f) plot_pixel(world, x, y - 1, scale_rgb(c, 0.6f));
             break;
         }
         case AMBIENT_SNOW: {

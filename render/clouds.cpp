@@ -6,6 +6,7 @@
 
 #include "art/firework_colours.h"
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/draw_scopes.h"
 #include "paint/font.h"

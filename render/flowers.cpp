@@ -7,6 +7,7 @@
 
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/places.h"
 #include "world/random.h"
 
@@ -52,11 +53,10 @@ static void draw_pebbles(World* world, int x, int b, int v) {
 void draw_ground_flowers(World* world) {
     const uint32_t key = hash_key(world->seed, FLOWER_SALT);
     const int64_t s = world_column_wide(world->camera_x);
-    const int64_t first = floor_div64(s - FLOWER_REACH, FLOWER_CELL);
-    const int64_t last = floor_div64((int64_t)world->width + s + FLOWER_REACH, FLOWER_CELL);
+    const CellRange cells = cells_in_view(world, s, FLOWER_REACH, FLOWER_CELL);
     const int32_t decor = world->palette.ground_decor_kind;
     TerrainWalk walk = start_terrain_walk(world);
-    for (int64_t c = first; c <= last; ++c) {
+    for (int64_t c = cells.first; c <= cells.last; ++c) {
         const uint32_t y = chain_hash(key, (int32_t)c);
         if (cell_draw_hashed(y, 0) > 0.3f) continue;
         const int64_t wx = FLOWER_CELL * c + (int64_t)(10.0f * cell_draw_hashed(y, 1)) + 2;
@@ -155,10 +155,9 @@ static int prop_season(float u0) {
 void draw_seasonal_props(World* world) {
     const uint32_t key = hash_key(world->seed, PROP_SALT);
     const int64_t s = world_column_wide(world->camera_x);
-    const int64_t first = floor_div64(s - PROP_REACH, PROP_CELL);
-    const int64_t last = floor_div64((int64_t)world->width + s + PROP_REACH, PROP_CELL);
+    const CellRange cells = cells_in_view(world, s, PROP_REACH, PROP_CELL);
     TerrainWalk walk = start_terrain_walk(world);
-    for (int64_t c = first; c <= last; ++c) {
+    for (int64_t c = cells.first; c <= cells.last; ++c) {
         const uint32_t y = chain_hash(key, (int32_t)c);
         const int season = prop_season(cell_draw_hashed(y, 0));
         if (season < 0) continue;

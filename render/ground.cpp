@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/random.h"
 #include "world/terrain.h"
 
@@ -13,8 +15,8 @@ float span_fade(int64_t wx, double start, double end) {
     if (!(inside > 0.0f)) return 0.0f;
     const float u = inside / 48.0f;
     if (u >= 1.0f) return 1.0f;
-    // u squared first: the lamps' 0.98 test sits right on that rounding.
-    return (3.0f - 2.0f * u) * (u * u);
+    // smoothstep takes u squared first: the lamps' 0.98 test sits right on that rounding.
+    return smoothstep_unclamped(u);
 }
 
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.
@@ -175,16 +177,6 @@ void draw_ground_section(World* world) {
     }
 }
 
-// The road's darkness: the scene's, raised to the height of the view.
-static float road_darkness(const World* world) {
-    const uint32_t sky = world->palette.sky_middle;
-    const float luma = (0.3f * (float)((sky >> 16) & 0xFF) + 0.59f * (float)((sky >> 8) & 0xFF)) +
-                       0.11f * (float)(sky & 0xFF);
-    float d = (150.0f - luma) / 90.0f;
-    d = d < 0.0f ? 0.0f : (d > 1.0f ? 1.0f : d);
-    return d > world->altitude_factor ? d : world->altitude_factor;
-}
-
 static void draw_street_lamp(World* world, int64_t n, int64_t c0, float darkness) {
     const int64_t wx = 120 * n + 60;
     // No lamp on the ramps: the pole and a little either side lie well inside.
@@ -221,11 +213,9 @@ void draw_road(World* world) {
         plot_pixel(world, x, top + 3, 0x565B6A);
         plot_pixel(world, x, top + 4, 0x2E323E);
     }
-    const float darkness = road_darkness(world);
-    const int64_t left = c0 - 12, right = c0 + world->width + 12;
-    const int64_t first = left >= 0 ? left / 120 : -((-left + 119) / 120);
-    const int64_t last = right >= 0 ? right / 120 : -((-right + 119) / 120);
-    for (int64_t n = first; n <= last; ++n) draw_street_lamp(world, n, c0, darkness);
+    const float darkness = scene_darkness_at_altitude(world);
+    const CellRange lamps = cells_in_view(world, c0, 12, 120);
+    for (int64_t n = lamps.first; n <= lamps.last; ++n) draw_street_lamp(world, n, c0, darkness);
 }
 
 void draw_dirt_path(World* world) {

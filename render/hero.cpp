@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "art/hero_art.h"
+#include "maths/clamp.h"
+#include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
 #include "paint/primitives.h"
@@ -40,7 +42,7 @@ static float wing_unfold(const World* world) {
     switch (world->flight_phase) {
     case FLIGHT_PHASE_TAKEOFF: {
         const float u = world->activity_time / 1.5f;
-        return u < 0.0f ? 0.0f : (u > 1.0f ? 1.0f : u);
+        return clamp_unit(u);
     }
     case FLIGHT_PHASE_LANDING: {
         if (!world->landed) return 1.0f;
@@ -168,9 +170,7 @@ static uint32_t envelope_colour(const BalloonColours* colours, int d, int half_w
     if (d > half_width / 2) {
         rgb = scale_rgb(rgb, 0.82f);
     } else if (d < (-6 * half_width) / 10) {
-        const int r = (int)((rgb >> 16) & 0xFF), g = (int)((rgb >> 8) & 0xFF), b = (int)(rgb & 0xFF);
-        rgb = pack_rgb(r + (int)((float)(255 - r) * 0.22f + 0.5f), g + (int)((float)(255 - g) * 0.22f + 0.5f),
-                       b + (int)((float)(255 - b) * 0.22f + 0.5f));
+        rgb = lighten(rgb, 0.22f);
     }
     if (d == -half_width || d == half_width || e == 0) rgb = scale_rgb(rgb, 0.7f);
     return rgb;
@@ -251,7 +251,7 @@ static void draw_jetpack(World* world, const HeroFrame* f) {
 void draw_hero(World* world) {
     if (world->activity > ACTIVITY_SWIM) return;
     HeroFrame f;
-    f.x = narrow_column(world_column_wide(world->hero_x) - world_column_wide(world->camera_x));
+    f.x = saturate_to_int32(world_column_wide(world->hero_x) - world_column_wide(world->camera_x));
     f.y = (int)truncate_wide(floorf(world->hero_y));
     f.blink = world->blink_timer > 0.0f;
     f.time = world->total_time;

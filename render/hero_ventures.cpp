@@ -5,14 +5,12 @@
 
 #include "art/hero_art.h"
 #include "art/venture_art.h"
+#include "maths/clamp.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
 #include "paint/primitives.h"
 #include "paint/sprite.h"
 #include "vehicles/vehicles.h"
-
-// A NaN (an altitude written straight into the record) counts as 0, so no NaN reaches an int.
-static float clamp_unit(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 static int round_half_up(float v) { return (int)truncate_wide(floorf(v + 0.5f)); }
 
@@ -55,12 +53,11 @@ void draw_hero_submarine(World* world, int x, int y, int blink) {
     const float rate = altitude > -3.0f ? 2.0f : 1.1f;
     const int bob = round_half_up(sinf(time_phase(time, rate, TWO_PI)));
     // Rides 3 rows higher at the surface, level with the line from 8 px down.
-    const int rise = (int)(clamp_unit((8.0f + altitude) / 8.0f) * 3.0f + 0.5f);
+    const int rise = (int)(clamp_unit_nan_to_zero((8.0f + altitude) / 8.0f) * 3.0f + 0.5f);
     const int s = y + bob - rise;
     if (altitude < -12.0f) draw_lamp_cone(world, x + 20, s - 1, 42, 46.0f);
     draw_sprite(world, &sprite_submarine, x - 20, s - 14, 0);
-    draw_iridescent_sprite(world, blink ? hero_face_small_blink : hero_face_small, HERO_FACE_SMALL_ROWS,
-                           HERO_FACE_SMALL_WIDTH, x - 4, s - 8, 0);
+    draw_hero_face_in_window(world, x - 4, s - 8, blink);
     const int k = (int)(truncate_wide(time_phase(time, 18.0f, 2.0)) & 1);
     fill_rect(world, x - 21, s - 3 + k, 1, 6 - 2 * k, 0x8FA3C0);
 }
@@ -121,8 +118,8 @@ void draw_hero_swimming(World* world, int x, int y, int blink) {
     int base;
     float glow;
     if (deep) {
-        base = y - 12 + (int)(0.5f + 4.0f * clamp_unit((altitude + 10.0f) / 10.0f));
-        glow = 34.0f * clamp_unit(-altitude / 20.0f);
+        base = y - 12 + (int)(0.5f + 4.0f * clamp_unit_nan_to_zero((altitude + 10.0f) / 10.0f));
+        glow = 34.0f * clamp_unit_nan_to_zero(-altitude / 20.0f);
     } else {
         base = y - 6;  // floats half under the water line
         glow = 8.5f;

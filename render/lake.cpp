@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
@@ -18,7 +19,7 @@ static const uint32_t DEEP_TINT = 0x07122E;
 // Colour of the water body in a 5-row band below the water line.
 static uint32_t water_band_rgb(int32_t band, float h, uint32_t shallow, uint32_t water, uint32_t deep) {
     float f = (float)(5 * band) / (0.46f * h);
-    f = f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+    f = clamp_unit(f);
     return f < 0.3f ? mix_rgb(shallow, water, f / 0.3f) : mix_rgb(water, deep, (f - 0.3f) / 0.7f);
 }
 
@@ -183,8 +184,7 @@ void draw_pier(World* world, double x0, double x1, int lamp_at_right_end, int64_
 
 void draw_lake_piers(World* world) {
     if (!world->lake_active || world->pier_length <= 0) return;
-    float darkness = scene_darkness(world);
-    if (darkness < world->altitude_factor) darkness = world->altitude_factor;
+    const float darkness = scene_darkness_at_altitude(world);
     const int64_t c0 = world_column_wide(world->camera_x);
     const double pier = (double)world->pier_length;
     draw_pier(world, world->lake_start_x - 12.0, world->lake_start_x + pier, 1, c0, darkness);

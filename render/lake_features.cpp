@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "render/lake_contents.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -160,9 +162,8 @@ void draw_lake_features(World* world) {
     const int64_t c0 = world_column_wide(world->camera_x);
     const double time = world->total_time;
     const uint32_t key = hash_key(world->lake_seed, FEATURE_SALT);
-    const int64_t first = floor_div64(c0 - 110, FEATURE_CELL);
-    const int64_t last = floor_div64(c0 + world->width + 110, FEATURE_CELL);
-    for (int64_t n64 = first; n64 <= last; ++n64) {
+    const CellRange cells = cells_in_view(world, c0, 110, FEATURE_CELL);
+    for (int64_t n64 = cells.first; n64 <= cells.last; ++n64) {
         const int32_t n = (int32_t)n64;
         const uint32_t cell = chain_hash(key, n);
         const int64_t x = FEATURE_CELL * n64 + 70 + (int64_t)(70.0f * cell_draw_hashed(cell, 1));

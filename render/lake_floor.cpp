@@ -8,6 +8,7 @@
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "render/lake.h"
 #include "render/lake_contents.h"
 #include "render/wave_cache.h"
@@ -166,9 +167,8 @@ void draw_lake_floor_props(World* world) {
     const float glint = time_phase(world->total_time, 2.0f, TWO_PI);
     const uint32_t key = hash_key(world->lake_seed, PROP_SALT);
     TerrainWalk walk = start_terrain_walk(world);
-    const int64_t first = floor_div64(c0 - 24, PROP_CELL);
-    const int64_t last = floor_div64(c0 + world->width + 24, PROP_CELL);
-    for (int64_t n64 = first; n64 <= last; ++n64) {
+    const CellRange cells = cells_in_view(world, c0, 24, PROP_CELL);
+    for (int64_t n64 = cells.first; n64 <= cells.last; ++n64) {
         const int32_t n = (int32_t)n64;  // wrapped to 32 bits for its hash
         const uint32_t cell = chain_hash(key, n);
         if (!(cell_draw_hashed(cell, 0) <= 0.62f)) continue;

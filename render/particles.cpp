@@ -10,12 +10,6 @@
 #include "paint/sprite.h"
 #include "world/random.h"
 
-// Each channel times 0.7, truncated.
-static uint32_t shade_70(uint32_t rgb) {
-    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return ((uint32_t)((float)r * 0.7f) << 16) | ((uint32_t)((float)g * 0.7f) << 8) | (uint32_t)((float)b * 0.7f);
-}
-
 static void draw_square(World* world, int x, int y, int side, uint32_t rgb) {
     for (int dy = 0; dy < side; ++dy)
         for (int dx = 0; dx < side; ++dx) plot_pixel(world, x + dx, y + dy, rgb);
@@ -27,7 +21,7 @@ static void draw_one_particle(World* world, const Particle& p, int px, int py, f
     case PARTICLE_PLAIN:
     case PARTICLE_FLAKE: {
         if (!(f > 0.25f) && ((int)(40.0f * f) & 1) == 0) return;  // twinkles out
-        const uint32_t shade = shade_70(colour);
+        const uint32_t shade = scale_rgb(colour, 0.7f);
         plot_pixel(world, px, py, colour);
         plot_pixel(world, px - 1, py, shade);
         plot_pixel(world, px + 1, py, shade);
@@ -76,7 +70,7 @@ static void draw_one_particle(World* world, const Particle& p, int px, int py, f
     case PARTICLE_DIRT:
         plot_pixel(world, px, py, colour);
         plot_pixel(world, px + 1, py, colour);
-        plot_pixel(world, px, py + 1, shade_70(colour));
+        plot_pixel(world, px, py + 1, scale_rgb(colour, 0.7f));
         break;
     default: break;
     }

@@ -7,6 +7,7 @@
 
 #include "art/biome_palettes.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/random.h"
 
 // Widths of the round tree's crown bands, bottom band first; size 2 has five.
@@ -234,9 +235,8 @@ void draw_plant(World* world, int x, int32_t kind, int size) {
 void draw_midground_plants(World* world) {
     const uint32_t key = hash_key(world->seed, PLANT_SALT);
     const int64_t p0 = world_column_wide(PLANT_PARALLAX * world->camera_x);
-    const int64_t first = floor_div64(p0 - PLANT_REACH, PLANT_CELL);
-    const int64_t last = floor_div64((int64_t)world->width + p0 + PLANT_REACH, PLANT_CELL);
-    for (int64_t c = first; c <= last; ++c) {
+    const CellRange cells = cells_in_view(world, p0, PLANT_REACH, PLANT_CELL);
+    for (int64_t c = cells.first; c <= cells.last; ++c) {
         const uint32_t y = chain_hash(key, (int32_t)c);
         if (cell_draw_hashed(y, 0) > 0.48f) continue;
         const int64_t q = PLANT_CELL * c + (int64_t)(30.0f * cell_draw_hashed(y, 1));

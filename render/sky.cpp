@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "world/random.h"
 
 static const uint32_t DEEP_SPACE = 0x04061A;
@@ -316,10 +318,8 @@ static void draw_planet(World* world, int64_t cell, int64_t scroll) {
 
 void draw_planets(World* world) {
     const int64_t scroll = world_column_wide(world->camera_x * 0.12);
-    const int64_t first = (scroll - 90 >= 0) ? (scroll - 90) / 520 : -((90 - scroll + 519) / 520);
-    const int64_t last_edge = scroll + world->width + 90;
-    const int64_t last = last_edge >= 0 ? last_edge / 520 : -((-last_edge + 519) / 520);
-    for (int64_t n = first; n <= last; ++n) draw_planet(world, n, scroll);
+    const CellRange planets = cells_in_view(world, scroll, 90, 520);
+    for (int64_t n = planets.first; n <= planets.last; ++n) draw_planet(world, n, scroll);
 }
 
 // Offsets dx0 to dx1 of row dy of the halo: a 50 % checker inside the inner

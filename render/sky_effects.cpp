@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "holidays/holidays.h"
+#include "maths/clamp.h"
 #include "maths/time_phase.h"
 #include "paint/draw_scopes.h"
 #include "paint/font.h"
@@ -269,7 +270,7 @@ void draw_holiday_sky_effects(World* world) {
         case HOLIDAY_NEW_YEARS_EVE: {
             const int s = seconds_to_midnight(world);
             float thick = 1.0f - (float)s / 21600.0f;
-            thick = thick < 0.0f ? 0.0f : (thick > 1.0f ? 1.0f : thick);
+            thick = clamp_unit(thick);
             draw_confetti(world, 14 + (int)(46.0f * thick), time, W, g);
             if (s <= 10) draw_countdown(world, s, time);
             break;

@@ -2,6 +2,7 @@
 // the standing stones and the steel arch with its courthouse.
 #include <cmath>
 
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/ellipse.h"
@@ -212,7 +213,7 @@ void draw_steel_arch(World* world, int x, int b, int f) {
         const int outer = arch_height(a, 36.0f, 74.0f);
         const int inner = (a > 26 || a < -26) ? 0 : arch_height(a, 27.0f, 68.0f);
         float c = 0.75f * (float)a / 36.0f + 0.5f;
-        c = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
+        c = clamp_unit(c);
         const uint32_t plain = pack_rgb(214 + (int)(0.5f - 90.0f * c), 224 + (int)(0.5f - 86.0f * c),
                                         238 + (int)(0.5f - 72.0f * c));
         const uint32_t shade = scale_rgb(plain, 0.74f);

@@ -9,6 +9,7 @@
 
 #include "paint/font.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "scenery/scenery.h"
 #include "world/places.h"
 #include "world/random.h"
@@ -82,9 +83,8 @@ void draw_landmarks(World* world, int pass) {
     }
 
     const int64_t camx = world_column_wide(world->camera_x);
-    const int64_t first = floor_div64(camx - SLOT_LOOKAHEAD, LANDMARK_SLOT_WIDTH);
-    const int64_t last = floor_div64(camx + world->width + SLOT_LOOKAHEAD, LANDMARK_SLOT_WIDTH);
-    for (int64_t s = first; s <= last; ++s) {
+    const CellRange slots = cells_in_view(world, camx, SLOT_LOOKAHEAD, LANDMARK_SLOT_WIDTH);
+    for (int64_t s = slots.first; s <= slots.last; ++s) {
         const uint32_t a = landmark_slot_hash(world->seed, (int32_t)s);
         if (!slot_is_present(a)) continue;
 

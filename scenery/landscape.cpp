@@ -8,7 +8,9 @@
 #include <cstdlib>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "scenery/scenery.h"
 #include "world/random.h"
 
@@ -374,7 +376,7 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     const int64_t wide_tile = truncate_wide(1500.0 * parallax);
     const int tile_width = (int)std::clamp<int64_t>(wide_tile, 60, 1 << 20);
     const int64_t w = band_offset(world, parallax);
-    const float night = std::max(scene_darkness(world), world->altitude_factor);
+    const float night = scene_darkness_at_altitude(world);
 
     LandscapeBand band{};
     band.layer = layer;
@@ -391,9 +393,8 @@ void draw_landscape_layer(World* world, double parallax, unsigned layer, int min
     band.outline = &outline;
 
     // Objects first; the ground fill then covers their feet.
-    const int64_t first_tile = floor_div64(w - 70, tile_width);
-    const int64_t last_tile = floor_div64(w + world->width + 70, tile_width);
-    for (int64_t t = first_tile; t <= last_tile; ++t) {
+    const CellRange tiles = cells_in_view(world, w, 70, tile_width);
+    for (int64_t t = tiles.first; t <= tiles.last; ++t) {
         band.tile_start = t * tile_width;
         band.tile_end = band.tile_start + tile_width;
         switch (pick_landscape_type(world, (int)t)) {

@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
 #include "paint/primitives.h"
+#include "paint/view_cells.h"
 #include "scenery/landscape.h"
 #include "world/random.h"
 
@@ -68,11 +70,6 @@ constexpr uint32_t DAY_WINDOW = 0x9CC6E8;     // (156, 198, 232)
 constexpr int NO_SHADE = 1 << 20;
 
 // Cells a painter visits: those under the tile and the view with its margin.
-struct CellRange {
-    int64_t first;
-    int64_t last;
-};
-
 CellRange visible_cells(const World* world, const LandscapeBand& band, int spacing, int margin) {
     const int64_t lo = std::max<int64_t>((int64_t)band.offset - margin, band.tile_start);
     const int64_t hi = std::min<int64_t>(band.tile_end, (int64_t)band.offset + world->width + margin);

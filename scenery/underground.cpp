@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "art/underground_art.h"
+#include "paint/view_cells.h"
 #include "scenery/scenery.h"
 #include "scenery/underground.h"
 #include "world/random.h"
@@ -32,7 +33,8 @@ static uint32_t grid_row_key(int32_t row, uint32_t salt) {
 static int32_t cell_of(int64_t column, int32_t size) { return (int32_t)floor_div64(column, size); }
 
 int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CAVES]) {
-    const int32_t c0 = cell_of(cx - 60, CAVE_CELL), c1 = cell_of(cx + world->width + 60, CAVE_CELL);
+    const CellRange cells = cells_in_view(world, cx, 60, CAVE_CELL);
+    const int32_t c0 = (int32_t)cells.first, c1 = (int32_t)cells.last;  // numbered in 32 bits, as cell_of does
     TerrainWalk walk = start_terrain_walk(world);
     int count = 0;
     for (int band = 0; band < 2; ++band) {
@@ -69,7 +71,8 @@ int plan_caves(const World* world, int64_t cx, CaveSite sites[UNDERGROUND_MAX_CA
 
 int plan_fossils(const World* world, int64_t cx, const CaveSite* caves, int cave_count,
                  FossilSite sites[UNDERGROUND_MAX_FOSSILS]) {
-    const int32_t c0 = cell_of(cx - 60, FOSSIL_CELL), c1 = cell_of(cx + world->width + 60, FOSSIL_CELL);
+    const CellRange cells = cells_in_view(world, cx, 60, FOSSIL_CELL);
+    const int32_t c0 = (int32_t)cells.first, c1 = (int32_t)cells.last;
     TerrainWalk walk = start_terrain_walk(world);
     int count = 0;
     for (int band = 0; band < 2; ++band) {
@@ -202,7 +205,6 @@ void draw_underground(World* world) {
     // The ground line lies more than 14 rows below the bottom edge.
     if (height - ground_line < -14) return;
     const int64_t cx = world_column_wide(world->camera_x);
-    const int64_t width = world->width;
     const uint32_t seed = world->seed;
 
     CaveSite caves[UNDERGROUND_MAX_CAVES];
@@ -221,7 +223,8 @@ void draw_underground(World* world) {
     // Buried items, each painted as soon as it is placed.
     {
         const int32_t r0 = (int32_t)(first_depth / ITEM_CELL_H), r1 = (int32_t)(last_depth / ITEM_CELL_H);
-        const int32_t c0 = cell_of(cx - 24, ITEM_CELL_W), c1 = cell_of(cx + width + 24, ITEM_CELL_W);
+        const CellRange cells = cells_in_view(world, cx, 24, ITEM_CELL_W);
+        const int32_t c0 = (int32_t)cells.first, c1 = (int32_t)cells.last;
         for (int32_t r = r0; r <= r1; ++r)
             for (int32_t c = c0; c <= c1; ++c) {
                 int64_t x;
@@ -237,7 +240,8 @@ void draw_underground(World* world) {
     // Burrowing animals.
     {
         const int32_t r0 = (int32_t)(first_depth / ANIMAL_CELL_H), r1 = (int32_t)(last_depth / ANIMAL_CELL_H);
-        const int32_t c0 = cell_of(cx - 20, ANIMAL_CELL_W), c1 = cell_of(cx + width + 20, ANIMAL_CELL_W);
+        const CellRange cells = cells_in_view(world, cx, 20, ANIMAL_CELL_W);
+        const int32_t c0 = (int32_t)cells.first, c1 = (int32_t)cells.last;
         for (int32_t r = r0; r <= r1; ++r)
             for (int32_t c = c0; c <= c1; ++c) {
                 int64_t x;
@@ -255,7 +259,8 @@ void draw_underground(World* world) {
     // line lies more than 60 rows above the top edge.
     if (ground_line - 1 <= -61) return;
     const uint32_t root_key = hash_key(seed, 0x2007u);
-    const int32_t c0 = cell_of(cx - 6, ROOT_CELL), c1 = cell_of(cx + width + 6, ROOT_CELL);
+    const CellRange cells = cells_in_view(world, cx, 6, ROOT_CELL);
+    const int32_t c0 = (int32_t)cells.first, c1 = (int32_t)cells.last;
     for (int32_t c = c0; c <= c1; ++c) {
         const uint32_t h = spread_chain_hash(root_key, c);
         if (hash_unit_salted(h, DRAW_PRESENCE) > 0.42f) continue;

@@ -5,6 +5,7 @@
 
 #include "art/boat_art.h"
 #include "art/vehicle_specs.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "paint/hero_figure.h"
@@ -188,12 +189,6 @@ static const BoatStep cruise_ship_bunting_steps[] = {
 
 #define STEP_COUNT(steps) ((int)(sizeof(steps) / sizeof(steps[0])))
 
-// The scene darkness raised to the altitude factor.
-static float boat_darkness(const World* world) {
-    const float d = scene_darkness(world);
-    return d > world->altitude_factor ? d : world->altitude_factor;
-}
-
 // Fixed for one crossing: each new lake draws the boat's colour anew.
 static uint32_t trip_hash(const World* world) {
     return chain_hash(hash_key(world->seed, 0xB0A7u), (int32_t)world->lake_seed);
@@ -215,7 +210,7 @@ void draw_hero_sailboat(World* world, int x, int water_y, int blink) {
         if (f < 0.0f) {
             hidden = SAIL_ROWS;
         } else {
-            const float shown = !(f > 0.0f) ? 0.0f : (f > 1.0f ? 1.0f : f);
+            const float shown = clamp_unit_nan_to_zero(f);
             hidden = SAIL_ROWS - (int)(shown * (float)SAIL_ROWS + 0.5f);
             if (hidden < 0) hidden = 0;
         }
@@ -306,7 +301,7 @@ void draw_hero_boat(World* world, int x, int water_y, int blink) {
     const uint32_t kind = world->boat_kind;
     if (kind < BOAT_TUGBOAT || kind > BOAT_CRUISE_SHIP) return;
     const double time = world->total_time;
-    const float darkness = boat_darkness(world);
+    const float darkness = scene_darkness_at_altitude(world);
     const uint32_t h = trip_hash(world);
     const int X = (int)((int64_t)x - boat_specs[kind].length / 2);
     // The fast boats only skip over the water at speed.

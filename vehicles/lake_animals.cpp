@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/wildlife_art.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
@@ -194,7 +195,7 @@ static void draw_dolphin(World* world, const LakeAnimal* a) {
 void draw_lake_animal(World* world, const Visitor* visitor, int64_t camera_column) {
     LakeAnimal a;
     a.v = visitor;
-    a.V = narrow_column(world_column_wide(visitor->x) - camera_column);
+    a.V = saturate_to_int32(world_column_wide(visitor->x) - camera_column);
     a.W = world_column((double)visitor->y);
     a.t = visitor->age;
     a.d = visitor->direction < 0 ? -1 : 1;

@@ -18,8 +18,7 @@ LandVehicleFrame land_vehicle_frame(const World* world, int x, int ground_y, int
     // The road's start is fixed for the whole trip, so are the colours keyed by it.
     const uint32_t road_start = (uint32_t)truncate_wide(world->road_start_x);
     f.trip_hash = chain_hash(hash_key(world->seed, 0x70AD), (int32_t)road_start);
-    f.darkness = scene_darkness(world);
-    if (world->altitude_factor > f.darkness) f.darkness = world->altitude_factor;
+    f.darkness = scene_darkness_at_altitude(world);
     // The body rides a row higher in short jolts while moving.
     const int bounce = (world->hero_speed > 8.0f && sinf(time_phase(world->total_time, 8.0f, TWO_PI)) > 0.7f) ? 1 : 0;
     f.ground_y = ground_y;

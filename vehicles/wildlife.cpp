@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/wildlife_art.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
 #include "paint/ellipse.h"
 #include "paint/primitives.h"
@@ -23,7 +24,7 @@ struct WildlifeSpot {
 
 static WildlifeSpot locate_wildlife(const Visitor* visitor, int64_t camera_column) {
     WildlifeSpot s;
-    s.V = narrow_column(world_column_wide(visitor->x) - camera_column);
+    s.V = saturate_to_int32(world_column_wide(visitor->x) - camera_column);
     s.W = world_column((double)visitor->y);
     return s;
 }

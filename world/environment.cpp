@@ -4,23 +4,17 @@
 #include <cstring>
 
 #include "art/biome_palettes.h"
+#include "maths/clamp.h"
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "world/random.h"
 
 static const double BIOME_LENGTH = 1800.0;   // px per biome
 static const double SEASON_ZONE = 3200.0;    // px per season zone
 static const uint32_t SEASON_CHAIN_SALT = 0x5EA5;
 
-static float smoothstep_unit(float x) { return x * x * (3.0f - 2.0f * x); }
-
-static int32_t saturate_zone(double z) {
-    if (!(z >= -2147483648.0)) return INT32_MIN;
-    if (z > 2147483647.0) return INT32_MAX;
-    return (int32_t)(int64_t)z;
-}
-
 int32_t season_zone_at(const World* world, double x) {
-    return saturate_zone(floor((world->season_origin + x) / SEASON_ZONE));
+    return saturate_to_int32(floor((world->season_origin + x) / SEASON_ZONE));
 }
 
 // The palette as its 34 words in record order, for the table-driven shifts.
@@ -195,7 +189,7 @@ void update_environment(World* world) {
     const int32_t next_biome = biome_order[(i + 1) % BIOME_COUNT];
     const float f = (float)(z - n);
     float blend = 0.0f;
-    if (f > 0.65f) blend = smoothstep_unit((f - 0.65f) / 0.35f);
+    if (f > 0.65f) blend = smoothstep_unclamped((f - 0.65f) / 0.35f);
     world->biome = biome;
     world->next_biome = next_biome;
     world->biome_blend = blend;
@@ -223,10 +217,10 @@ void update_environment(World* world) {
     // 3. Season of the hero's zone and of the next one.
     const double q = (world->hero_x + world->season_origin) / SEASON_ZONE;
     const double qz = floor(q);
-    const int32_t zone = saturate_zone(qz);
+    const int32_t zone = saturate_to_int32(qz);
     const float sf = (float)(q - qz);
     float season_blend = 0.0f;
-    if (sf > 0.78f) season_blend = smoothstep_unit((sf - 0.78f) / 0.22f);
+    if (sf > 0.78f) season_blend = smoothstep_unclamped((sf - 0.78f) / 0.22f);
     uint32_t season = season_of_zone(world, zone);
     uint32_t next_season = zone == INT32_MAX ? season : season_of_zone(world, zone + 1);
 

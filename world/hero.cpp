@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "maths/smooth.h"
 #include "maths/time_phase.h"
+#include "world/easing.h"
 #include "world/lake_activities.h"
 #include "world/particles.h"
 #include "world/places.h"
@@ -52,10 +54,6 @@ static const float LANDING_TARGET_ALTITUDE = -9.0f;
 
 // Period at which the walk-cycle phase wraps (a power of two, so the wrap is exact).
 static const float WALK_PHASE_WRAP = 4096.0f;
-
-static void ease(float* value, float target, float rate, float dt) {
-    *value += (target - *value) * fminf(rate * dt, 1.0f);
-}
 
 static bool is_flight(uint32_t activity) {
     return activity == ACTIVITY_WINGS || activity == ACTIVITY_FLYING_CAR ||
@@ -192,7 +190,7 @@ static void step_walk(World* world, float dt) {
             standing = false;
         }
     }
-    ease(&world->hero_speed, target, 4.0f, dt);
+    ease_toward(&world->hero_speed, target, 4.0f, dt);
     if (standing && world->hero_speed < 0.4f) world->hero_speed = 0.0f;
 
     world->next_activity_timer -= dt;
@@ -217,13 +215,13 @@ static void step_flight(World* world, float dt) {
         world->altitude = 0.0f;
         world->altitude_velocity = 0.0f;
         const bool run_up = activity == ACTIVITY_FLYING_CAR && world->activity_time > 0.7f;
-        ease(&world->hero_speed, run_up ? p.takeoff_run_speed : 0.0f, 2.5f, dt);
+        ease_toward(&world->hero_speed, run_up ? p.takeoff_run_speed : 0.0f, 2.5f, dt);
         if (world->activity_time >= p.windup_time) {
             world->flight_phase = FLIGHT_PHASE_CRUISE;
             world->activity_time = 0.0f;
         }
     } else if (world->flight_phase == FLIGHT_PHASE_CRUISE) {
-        ease(&world->hero_speed, p.cruise_speed, 1.2f, dt);
+        ease_toward(&world->hero_speed, p.cruise_speed, 1.2f, dt);
         world->bob_phase += p.bob_rate * dt;
         const float target = p.min_altitude + (p.max_altitude - p.min_altitude) *
                                                   (0.5f * sinf(world->bob_phase) + 0.5f);
@@ -239,7 +237,7 @@ static void step_flight(World* world, float dt) {
             world->stand_timer = 0.0f;
         }
     } else if (!world->landed) {
-        ease(&world->hero_speed, p.landing_speed, 1.5f, dt);
+        ease_toward(&world->hero_speed, p.landing_speed, 1.5f, dt);
         spring_altitude(world, LANDING_TARGET_ALTITUDE, w, dt);
         if (world->altitude <= 0.0f) {
             world->altitude = 0.0f;
@@ -256,7 +254,7 @@ static void step_flight(World* world, float dt) {
         } else if (activity == ACTIVITY_FLYING_CAR) {
             target = world->stand_timer < 1.2f ? 18.0f : 0.0f;  // rolls on, then stops
         }
-        ease(&world->hero_speed, target, 3.0f, dt);
+        ease_toward(&world->hero_speed, target, 3.0f, dt);
         if (world->stand_timer >= p.stand_time) end_activity(world);
     }
 }
@@ -343,7 +341,7 @@ static void step_hero_tail(World* world, float dt) {
     if (activity == ACTIVITY_WALK || activity == ACTIVITY_ROAD_TRIP) {
         world->hero_ground_y = g;
     } else {
-        ease(&world->hero_ground_y, g, 9.0f, dt);
+        ease_toward(&world->hero_ground_y, g, 9.0f, dt);
     }
     world->hero_y = world->hero_ground_y - world->altitude;
 }
@@ -380,12 +378,6 @@ void step_hero_activity(World* world, float dt) {
     step_hero_tail(world, dt);
     if (world->activity == ACTIVITY_DRILL && world->altitude < -1.0f) carve_tunnel(world);
     step_blink(world, dt);
-}
-
-static float smoothstep_clamped(float x) {
-    if (x < 0.0f) x = 0.0f;
-    if (x > 1.0f) x = 1.0f;
-    return x * x * (3.0f - 2.0f * x);
 }
 
 float hero_flicker(double time) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/colour.h"
 #include "maths/time_phase.h"
 #include "world/random.h"
 
@@ -66,16 +67,8 @@ void move_particles(World* world, float dt) {
     }
 }
 
-static int lift_toward_white(int c) {
-    const int lifted = c + (int)((float)(255 - c) * 0.35f + 0.5f);
-    return lifted < 0 ? 0 : (lifted > 255 ? 255 : lifted);
-}
-
 void emit_landing_dust(World* world, double x, float y, int count) {
-    const uint32_t soil = world->palette.soil_light;
-    const uint32_t colour = (uint32_t)lift_toward_white((int)((soil >> 16) & 0xFF)) << 16 |
-                            (uint32_t)lift_toward_white((int)((soil >> 8) & 0xFF)) << 8 |
-                            (uint32_t)lift_toward_white((int)(soil & 0xFF));
+    const uint32_t colour = lighten(world->palette.soil_light, 0.35f);
     for (int n = 0; n < count; ++n) {
         const float side = (n % 2 == 0) ? -1.0f : 1.0f;
         const float u1 = rng_draw(world);

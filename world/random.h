@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "maths/clamp.h"
+#include "maths/smooth.h"
 #include "world/world.h"
 
 // The golden-ratio multiplier that turns a seed (or seed XOR salt) into a key.
@@ -84,7 +86,7 @@ inline float value_noise(uint32_t key, float x, float cell) {
     const float t = q - (float)i;
     const float a = hash_unit(place_hash(key, i));
     const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)i + 1u)));
-    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+    return a + (b - a) * smoothstep_unclamped(t);
 }
 
 // value_noise for a caller that walks x in order: the two lattice values are
@@ -118,7 +120,7 @@ inline float sweep_value_noise(ValueNoiseSweep* s, float x) {
     if ((float)i > q) --i;
     if (!s->primed || i != s->index) enter_value_noise_cell(s, i);
     const float t = q - (float)i;
-    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+    return s->a + (s->b - s->a) * smoothstep_unclamped(t);
 }
 
 // The lattice cell of a world x taken in double, for x past the reach of
@@ -145,7 +147,7 @@ inline float value_noise_wide(uint32_t key, double x, float cell) {
     const float t = p.fraction;
     const float a = hash_unit(place_hash(key, p.index));
     const float b = hash_unit(place_hash(key, (int32_t)((uint32_t)p.index + 1u)));
-    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+    return a + (b - a) * smoothstep_unclamped(t);
 }
 
 // value_noise_wide along a sweep: exactly value_noise_wide(key, x, cell).
@@ -153,7 +155,7 @@ inline float sweep_value_noise_wide(ValueNoiseSweep* s, double x) {
     const LatticePoint p = locate_lattice_point(x, s->cell);
     if (!s->primed || p.index != s->index) enter_value_noise_cell(s, p.index);
     const float t = p.fraction;
-    return s->a + (s->b - s->a) * (t * t * (3.0f - 2.0f * t));
+    return s->a + (s->b - s->a) * smoothstep_unclamped(t);
 }
 
 // Floor division for grid cells that also works left of zero.
@@ -184,27 +186,15 @@ inline uint32_t spread_chain_hash(uint32_t key, int32_t i) {
     return chain_hash(key, i) * HASH_KEY_MULTIPLIER;
 }
 
-// A 64-bit column or world x narrowed to 32 bits, saturating at the ends.
-inline int32_t narrow_column(int64_t v) {
-    if (v < INT32_MIN) return INT32_MIN;
-    if (v > INT32_MAX) return INT32_MAX;
-    return (int32_t)v;
-}
-
 // A world x (which grows without bound) narrowed to an int column through
 // int64, so a huge value saturates instead of overflowing the conversion.
-inline int32_t world_column(double x) {
-    const double f = floor(x);
-    if (!(f >= -2147483648.0)) return INT32_MIN;
-    if (f > 2147483647.0) return INT32_MAX;
-    return (int32_t)(int64_t)f;
-}
+inline int32_t world_column(double x) { return saturate_to_int32(floor(x)); }
 
 // world_column in 64 bits, for columns that pass 2^31 (about two years of
 // running at the hero's pace): floor(x), saturating at +-2^50 px (a million
 // years of running; NaN at the low end, as in world_column), so that sums,
 // differences and small multiples of columns, as the painters' patterns take
-// them, never overflow. narrow_column of it is world_column.
+// them, never overflow. saturate_to_int32 of it is world_column.
 constexpr int64_t WIDE_COLUMN_LIMIT = INT64_C(1125899906842624);
 inline int64_t world_column_wide(double x) {
     const double f = floor(x);

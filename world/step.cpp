@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "maths/smooth.h"
 #include "world/clock.h"
 #include "world/environment.h"
 #include "world/hero.h"
@@ -11,12 +12,6 @@
 
 // How often the wall clock is read, in seconds of world time.
 static const double CLOCK_REFRESH_SECONDS = 0.25;
-
-static float smoothstep_unit(float x) {
-    if (x < 0.0f) x = 0.0f;
-    if (x > 1.0f) x = 1.0f;
-    return x * x * (3.0f - 2.0f * x);
-}
 
 static void refresh_clock(World* world, double dt) {
     world->clock_refresh_timer -= dt;
@@ -47,7 +42,7 @@ void update_view_pan(World* world, float dt) {
         world->view_pan = camera_target_pan;
     }
     world->view_offset_y = (int32_t)floorf(world->view_pan);
-    world->altitude_factor = smoothstep_unit((world->view_pan - 0.5f * h) / (0.8f * h));
+    world->altitude_factor = smoothstep_clamped((world->view_pan - 0.5f * h) / (0.8f * h));
 }
 
 void world_step(World* world, double seconds) {

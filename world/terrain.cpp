@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "maths/periodic.h"
+#include "maths/smooth.h"
 #include "world/random.h"
 
 static const float LAKE_SHORE_FADE = 40.0f;  // px over which the noise height fades into the lake
 static const float LAKE_BED_SLOPE = 78.0f;   // px over which the bed slopes down from a shore
 static const float PIER_FLATTEN = 34.0f;     // px of ground flattened beside a lake with piers
 static const float SPAN_RAMP = 48.0f;        // px of smoothstep ramp at each end of a road or hills span
-
-static float smoothstep_unit(float x) { return x * x * (3.0f - 2.0f * x); }
 
 static NoiseWalk start_noise(uint32_t key, float cell) {
     NoiseWalk n{};
@@ -33,7 +32,7 @@ static float walk_noise(NoiseWalk* n, float x) {
     const int32_t i = (int32_t)floorf(q);
     const float t = q - (float)i;
     if (!n->primed || i != n->i) enter_noise_cell(n, i);
-    return n->a + (n->b - n->a) * (t * t * (3.0f - 2.0f * t));
+    return n->a + (n->b - n->a) * smoothstep_unclamped(t);
 }
 
 // value_noise_wide along the walk: the same lattice, so the cells it keeps
@@ -42,7 +41,7 @@ static float walk_noise(NoiseWalk* n, double x) {
     const LatticePoint p = locate_lattice_point(x, n->cell);
     if (!n->primed || p.index != n->i) enter_noise_cell(n, p.index);
     const float t = p.fraction;
-    return n->a + (n->b - n->a) * (t * t * (3.0f - 2.0f * t));
+    return n->a + (n->b - n->a) * smoothstep_unclamped(t);
 }
 
 // The distance from x to the nearer end of the open span (start, end), or 0
@@ -80,7 +79,7 @@ static int lake_depth_at(TerrainWalk* walk, Real x) {
     const float inside = span_depth(x, world->lake_start_x, world->lake_end_x);
     if (!(inside > 0.0f)) return 0;
     const float g = fminf(1.0f, inside / LAKE_BED_SLOPE);
-    const float edge = smoothstep_unit(g);
+    const float edge = smoothstep_unclamped(g);
     const float coarse = walk_noise(&walk->lake_coarse, x);
     const float fine = walk_noise(&walk->lake_fine, x);
     const int depth = (int)(edge * ((0.3f * coarse + 0.7f) * world->lake_depth + 4.0f * (fine - 0.5f)));
@@ -96,7 +95,7 @@ int walk_lake_depth(TerrainWalk* walk, int64_t world_x) {
 // blended into the ground h by the ramp's smoothstep.
 static int blend_into_span(float inside, float level, int h) {
     const float f = inside / SPAN_RAMP;
-    const float s = f >= 1.0f ? 1.0f : smoothstep_unit(f);
+    const float s = f >= 1.0f ? 1.0f : smoothstep_unclamped(f);
     if (!(s > 0.0f)) return h;
     return (int)floorf(level * s + (1.0f - s) * (float)h + 0.5f);
 }

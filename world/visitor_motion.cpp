@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cmath>
 
+#include "maths/clamp.h"
 #include "world/particles.h"
 #include "world/random.h"
 #include "world/terrain.h"
@@ -263,10 +264,7 @@ void update_visitors(World* world, float dt, int64_t camera_column) {
         if (kind == VISITOR_NONE) continue;
         v->age += dt;
         // Screen column before this step's move, against the previous camera.
-        int64_t column = world_column_wide(v->x) - camera_column;
-        if (column < INT32_MIN) column = INT32_MIN;
-        if (column > INT32_MAX) column = INT32_MAX;
-        const int32_t sx = (int32_t)column;
+        const int32_t sx = saturate_to_int32(world_column_wide(v->x) - camera_column);
         bool keep = true;
         if (is_companion_kind(kind)) keep = move_companion(world, v, slot, dt, sx);
         else if (is_sky_spirit_kind(kind)) keep = move_sky_spirit(world, v, dt);

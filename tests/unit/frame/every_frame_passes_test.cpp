@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "maths/colour.h"
+#include "maths/smooth.h"
 #include "paint/hero_figure.h"
 #include "paint/primitives.h"
 #include "render/ground.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "maths/colour.h"
 #include "paint/primitives.h"
 #include "support/primitive_canvas.h"
@@ -125,12 +127,29 @@ TEST(PixelRules, darkness_follows_the_luma_of_the_middle_sky) {
     }
 }
 
-TEST(PixelRules, bayer_matrix_and_smoothstep) {
+// Lamps and windows light up high in the view by day, and stay lit by
+// night whatever the height.
+TEST(PixelRules, darkness_at_altitude_is_the_darker_of_the_scene_and_the_height) {
+    const struct {
+        uint32_t sky_middle;  // darkness 0, 1/3 and 1
+        float altitude_factor;
+        float darkness;
+    } cases[] = {
+        {0x969696, 0.0f, 0.0f},       {0x969696, 0.6f, 0.6f}, {0x787878, 0.2f, 1.0f / 3.0f},
+        {0x787878, 0.9f, 0.9f},       {0x3C3C3C, 0.5f, 1.0f}, {0x3C3C3C, 0.0f, 1.0f},
+        {0x787878, NAN, 1.0f / 3.0f},  // a broken pan leaves the scene's own darkness
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(4, 4);
+        canvas.get()->palette.sky_middle = c.sky_middle;
+        canvas.get()->altitude_factor = c.altitude_factor;
+        EXPECT_NEAR(scene_darkness_at_altitude(canvas.get()), c.darkness, 1e-5f)
+            << std::hex << c.sky_middle << std::dec << " at " << c.altitude_factor;
+    }
+}
+
+TEST(PixelRules, bayer_matrix) {
     const uint8_t expected[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(bayer_4x4[r][c], expected[r][c]);
-    EXPECT_EQ(smoothstep_clamped(-1.0f), 0.0f);
-    EXPECT_EQ(smoothstep_clamped(2.0f), 1.0f);
-    EXPECT_EQ(smoothstep_clamped(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(smoothstep_clamped(0.25f), 0.15625f);
 }

@@ -116,7 +116,9 @@ TEST(Swim, the_snorkeller_dips_from_3_6_to_5_4_seconds_of_every_6_5) {
             EXPECT_LT(w->altitude, -2.0f) << c;
             dipped = true;
         }
-        if (c > 0.6f && c < 3.6f) EXPECT_GT(w->altitude, -0.5f) << c;
+        if (c > 0.6f && c < 3.6f) {
+            EXPECT_GT(w->altitude, -0.5f) << c;
+        }
         int after_bubbles = 0, after_drops = 0;
         for (const Particle& p : w->particles) {
             after_bubbles += p.life > 0.0f && p.kind == PARTICLE_BUBBLE;
@@ -138,7 +140,9 @@ TEST(Swim, the_deep_diver_keeps_8_px_down_and_comes_back_up) {
     for (int i = 0; i < 30 * 110 && w->activity == ACTIVITY_SWIM; ++i) {
         world_step(w.get(), 1.0 / 30.0);
         if (w->activity != ACTIVITY_SWIM) break;
-        if (w->activity_phase == SWIM_PHASE_UNDERWATER) EXPECT_LE(w->altitude, -8.0f + 1e-3f);
+        if (w->activity_phase == SWIM_PHASE_UNDERWATER) {
+            EXPECT_LE(w->altitude, -8.0f + 1e-3f);
+        }
         if (w->activity_phase > max_phase) max_phase = w->activity_phase;
     }
     EXPECT_EQ(max_phase, (uint32_t)SWIM_PHASE_SURFACE);
@@ -187,7 +191,9 @@ TEST(Submarine, cruise_target_keeps_18_px_over_the_bed_and_6_px_under_the_surfac
         const float depth = fmaxf(fminf(wave, m - 18.0f), 6.0f);
         EXPECT_FLOAT_EQ(w->altitude, -depth) << c.lake_depth << " bed " << m;
         EXPECT_LE(w->altitude, -6.0f);
-        if (m - 18.0f >= 6.0f) EXPECT_GE(w->altitude, 18.0f - m);
+        if (m - 18.0f >= 6.0f) {
+            EXPECT_GE(w->altitude, 18.0f - m);
+        }
     }
 }
 

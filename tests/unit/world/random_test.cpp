@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "maths/clamp.h"
 #include "world/random.h"
 #include "world/world.h"
 
@@ -106,7 +107,7 @@ TEST(Random, world_column_wide_rounds_down_past_2_31_and_narrows_to_world_column
                  {NAN, -WIDE_COLUMN_LIMIT}};
     for (const auto& c : cases) {
         EXPECT_EQ(world_column_wide(c.x), c.column) << c.x;
-        EXPECT_EQ(narrow_column(world_column_wide(c.x)), world_column(c.x)) << c.x;
+        EXPECT_EQ(saturate_to_int32(world_column_wide(c.x)), world_column(c.x)) << c.x;
     }
 }
 

@@ -46,7 +46,9 @@ TEST(RocketDrill, rocket_cruises_level_at_90_degrees_and_always_lands) {
                 descended = true;
                 EXPECT_EQ(w->altitude, top);  // the descent starts from exactly the top
             }
-            if (w->activity_phase == ROCKET_PHASE_STAND) EXPECT_EQ(w->altitude, 0.0f);
+            if (w->activity_phase == ROCKET_PHASE_STAND) {
+                EXPECT_EQ(w->altitude, 0.0f);
+            }
             EXPECT_GE(w->activity_phase, previous_phase);
             previous_phase = w->activity_phase;
         }

@@ -11,9 +11,9 @@
 #include "support/world_fixtures.h"
 
 TEST(VehicleTables, choice_rows_drop_the_last_kind_and_sum_their_weights) {
-    for (int last = 0; last <= VEHICLE_KIND_COUNT; ++last) {
+    for (int last = 0; last <= (int)VEHICLE_KIND_COUNT; ++last) {
         float sum = 0.0f;
-        for (int k = 0; k < VEHICLE_KIND_COUNT; ++k) {
+        for (int k = 0; k < (int)VEHICLE_KIND_COUNT; ++k) {
             const float w = vehicle_choice_weights[last].weights[k];
             EXPECT_EQ(w, k == last ? 0.0f : vehicle_choice_weights[VEHICLE_KIND_COUNT].weights[k]);
             sum += w;
@@ -22,9 +22,9 @@ TEST(VehicleTables, choice_rows_drop_the_last_kind_and_sum_their_weights) {
     }
     EXPECT_FLOAT_EQ(vehicle_choice_weights[VEHICLE_KIND_COUNT].sum, 14.2f);
     EXPECT_FLOAT_EQ(vehicle_choice_weights[VEHICLE_BUGGY].sum, 10.2f);
-    for (int last = 0; last <= BOAT_KIND_COUNT; ++last) {
+    for (int last = 0; last <= (int)BOAT_KIND_COUNT; ++last) {
         float sum = 0.0f;
-        for (int k = 0; k < BOAT_KIND_COUNT; ++k) {
+        for (int k = 0; k < (int)BOAT_KIND_COUNT; ++k) {
             const float w = boat_choice_weights[last].weights[k];
             EXPECT_EQ(w, k == last ? 0.0f : boat_choice_weights[BOAT_KIND_COUNT].weights[k]);
             sum += w;
