@@ -189,11 +189,7 @@ TEST(Terrain, lake_with_piers_flattens_the_shores_and_digs_the_bed) {
 
 TEST(Terrain, a_box_is_in_the_lake_water_below_the_water_line_down_to_each_columns_bed) {
     WorldPtr w = make_fresh_world(320, 180, 11);
-    w->lake_active = 1;
-    w->lake_start_x = 1000.5;
-    w->lake_end_x = 1400.25;
-    w->lake_depth = 30.0f;
-    w->lake_seed = 77;
+    set_lake(w.get(), 1000.5, 1400.25, 30.0f, 77);
     const int g = w->ground_row;
     // Far from the shores the bed lies sample_lake_depth below the water line.
     const int bed = g + sample_lake_depth(w.get(), 1200);
