@@ -10,15 +10,6 @@
 #include "world/random.h"
 #include "world/terrain.h"
 
-float span_fade(int64_t wx, double start, double end) {
-    const float inside = column_span_depth(wx, start, end);
-    if (!(inside > 0.0f)) return 0.0f;
-    const float u = inside / 48.0f;
-    if (u >= 1.0f) return 1.0f;
-    // smoothstep takes u squared first: the lamps' 0.98 test sits right on that rounding.
-    return smoothstep_unclamped(u);
-}
-
 // Sand of a lake bed: a bright top row, glints in the middle rows, a dark base.
 static inline uint32_t sand_rgb(int64_t wx, int s) {
     if (s == 0) return 0xEBDDA6;

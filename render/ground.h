@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "maths/smooth.h"
+#include "world/terrain.h"
 #include "world/world.h"
 
 // Every screen column from the terrain surface down to the bottom row.
@@ -21,4 +23,11 @@ uint32_t sample_ground_rgb(const World* world, int64_t wx, int top, int s);
 // soil, 1 a dark speck, 2 a light one (9-row bands, repeating every 16 columns).
 int soil_shade(int64_t wx, int depth);
 // Fade 0..1 of a world column inside a span: 0 outside, rising over 48 px from each end.
-float span_fade(int64_t wx, double start, double end);
+inline float span_fade(int64_t wx, double start, double end) {
+    const float inside = column_span_depth(wx, start, end);
+    if (!(inside > 0.0f)) return 0.0f;
+    const float u = inside / 48.0f;
+    if (u >= 1.0f) return 1.0f;
+    // smoothstep takes u squared first: the lamps' 0.98 test sits right on that rounding.
+    return smoothstep_unclamped(u);
+}

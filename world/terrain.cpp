@@ -44,15 +44,6 @@ static float walk_noise(NoiseWalk* n, double x) {
     return n->a + (n->b - n->a) * smoothstep_unclamped(t);
 }
 
-// The distance from x to the nearer end of the open span (start, end), or 0
-// outside it. Real is the precision the column is taken in: in float, the
-// ends round to floats first, as the terrain has always measured.
-template <class Real>
-static float span_depth(Real x, double start, double end) {
-    const Real s = (Real)start, e = (Real)end;
-    if (!(s < x && x < e)) return 0.0f;
-    return fminf((float)(x - s), (float)(e - x));
-}
 
 // The phase of the hills' wave. In double, x is first reduced modulo the
 // wavelength, so the phase keeps its fraction however far out x lies.
@@ -156,11 +147,6 @@ static int terrain_height_at(TerrainWalk* walk, Real x) {
 int walk_terrain_height(TerrainWalk* walk, int64_t world_x) {
     if (is_single_precision_column(world_x)) return terrain_height_at(walk, (float)world_x);
     return terrain_height_at(walk, (double)world_x);
-}
-
-float column_span_depth(int64_t world_x, double start, double end) {
-    if (is_single_precision_column(world_x)) return span_depth((float)world_x, start, end);
-    return span_depth((double)world_x, start, end);
 }
 
 int sample_lake_depth(const World* world, int64_t world_x) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "world/random.h"
 #include "world/world.h"
 
 // The terrain takes a world column in single precision within
@@ -16,11 +17,25 @@ int sample_terrain_height(const World* world, int64_t world_x);
 // Depth of the lake bed below the water line at a world column, 0 or more.
 int sample_lake_depth(const World* world, int64_t world_x);
 
+// The distance from x to the nearer end of the open span (start, end), or 0
+// outside it. Real is the precision the column is taken in: in float, the
+// ends round to floats first, as the terrain has always measured.
+template <class Real>
+inline float span_depth(Real x, double start, double end) {
+    const Real s = (Real)start, e = (Real)end;
+    if (!(s < x && x < e)) return 0.0f;
+    const float a = (float)(x - s), b = (float)(e - x);
+    return a < b ? a : b;  // both positive here: no NaN for fminf to pass over
+}
+
 // How far a world column lies inside the open span (start, end) of a lake, a
 // road or hills: px to the nearer end, 0 outside. Measured in the precision
 // the terrain takes the column in, so what stands beside a span agrees with
 // the ground's own ramps.
-float column_span_depth(int64_t world_x, double start, double end);
+inline float column_span_depth(int64_t world_x, double start, double end) {
+    if (is_single_precision_column(world_x)) return span_depth((float)world_x, start, end);
+    return span_depth((double)world_x, start, end);
+}
 
 // One noise octave that remembers the two hashed ends of its last lattice cell.
 struct NoiseWalk {
