@@ -121,6 +121,20 @@ protected:
     World* world = nullptr;
 };
 
+// Renders the world at a view offset over a buffer filled with a colour no
+// pass uses (fully saturated magenta with odd low bits) and counts the
+// pixels no pass painted.
+int pixels_left_unpainted(World* w, int32_t offset) {
+    const uint32_t sentinel = 0xFF01FF;
+    const size_t count = (size_t)w->width * (size_t)w->height;
+    std::fill(w->pixels, w->pixels + count, sentinel);
+    w->view_offset_y = offset;
+    world_render(w);
+    int left = 0;
+    for (size_t i = 0; i < count; ++i) left += w->pixels[i] == sentinel;
+    return left;
+}
+
 TEST_F(FrameTest, render_restores_view_offset_also_with_fireworks) {
     world_force_holiday(world, HOLIDAY_NEW_YEARS_EVE);
     world_step(world, 1.0 / 30.0);
@@ -135,17 +149,10 @@ TEST_F(FrameTest, render_restores_view_offset_also_with_fireworks) {
 }
 
 TEST_F(FrameTest, every_pixel_is_painted_at_any_view_offset) {
-    // A colour no pass uses: fully saturated magenta with odd low bits.
-    const uint32_t sentinel = 0xFF01FF;
     world->lake_active = 0;  // the lake's water comes with its own passes
     for (int32_t offset : {0, 221, -88}) {
         SCOPED_TRACE(offset);
-        std::fill(world->pixels, world->pixels + 320 * 180, sentinel);
-        world->view_offset_y = offset;
-        world_render(world);
-        int left = 0;
-        for (int i = 0; i < 320 * 180; ++i) left += world->pixels[i] == sentinel;
-        EXPECT_EQ(left, 0);
+        EXPECT_EQ(pixels_left_unpainted(world, offset), 0);
     }
 }
 
@@ -160,7 +167,6 @@ TEST_F(FrameTest, every_pixel_is_painted_on_the_lake_the_road_and_in_the_tunnel)
                  {ACTIVITY_SUBMARINE, SUBMARINE_PHASE_CRUISE},
                  {ACTIVITY_ROAD_TRIP, ROAD_TRIP_PHASE_RIDE},
                  {ACTIVITY_DRILL, DRILL_PHASE_TUNNEL}};
-    const uint32_t sentinel = 0xFF01FF;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.activity);
         World* w = world_create(320, 180, 0xC0FFEEu);
@@ -174,12 +180,7 @@ TEST_F(FrameTest, every_pixel_is_painted_on_the_lake_the_road_and_in_the_tunnel)
         world_fast_forward(w, 1.0);
         for (int32_t offset : {0, 221, -88, w->view_offset_y}) {
             SCOPED_TRACE(offset);
-            std::fill(w->pixels, w->pixels + 320 * 180, sentinel);
-            w->view_offset_y = offset;
-            world_render(w);
-            int left = 0;
-            for (int i = 0; i < 320 * 180; ++i) left += w->pixels[i] == sentinel;
-            EXPECT_EQ(left, 0);
+            EXPECT_EQ(pixels_left_unpainted(w, offset), 0);
         }
         world_destroy(w);
     }

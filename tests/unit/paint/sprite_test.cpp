@@ -55,6 +55,14 @@ std::vector<std::pair<char, uint32_t>> parse_letter_colours(const char* text) {
 
 RowSprite make_sprite(const std::vector<const char*>& rows) { return RowSprite{(int32_t)rows.size(), rows.data()}; }
 
+// A picture of a white canvas after an outlined white sprite: '#' marks the
+// outline's dark cells, every other cell stays white.
+void expect_outline_picture(const Canvas& canvas, const std::vector<std::string>& expected) {
+    for (int r = 0; r < (int)expected.size(); ++r)
+        for (int c = 0; c < (int)expected[r].size(); ++c)
+            EXPECT_EQ(canvas.at(c, r), expected[r][c] == '#' ? 0x1D1020u : 0xFFFFFFu) << c << "," << r;
+}
+
 }  // namespace
 
 TEST(LetterPalette, every_letter_has_its_listed_colour_and_the_rest_are_black) {
@@ -148,11 +156,7 @@ TEST(SpriteBlit, outline_darkens_edge_neighbours_only) {
         "..#..",
         ".....",
     };
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 5; ++c) {
-            const char e = expected[r][c];
-            EXPECT_EQ(canvas.at(c, r), e == '#' ? 0x1D1020u : 0xFFFFFFu) << c << "," << r;
-        }
+    expect_outline_picture(canvas, expected);
 }
 
 TEST(SpriteBlit, outline_strength_zero_keeps_the_buffer_and_each_cell_darkens_once) {
@@ -188,12 +192,7 @@ TEST(SpriteBlit, outline_follows_the_flip) {
         "...##...",
         "........",
     };
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 8; ++c) {
-            const char e = expected[r][c];
-            const uint32_t want = e == '#' ? 0x1D1020u : 0xFFFFFFu;
-            EXPECT_EQ(canvas.at(c, r), want) << c << "," << r;
-        }
+    expect_outline_picture(canvas, expected);
 }
 
 TEST(SpriteBlit, from_column_unfolds_at_most_eleven_columns) {
