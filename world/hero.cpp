@@ -156,10 +156,14 @@ void enter_phase(World* world, uint32_t phase) {
     world->phase_time = 0.0f;
 }
 
-bool advance_activity_clocks(World* world, float dt, float time_limit) {
-    world->activity_time += dt;
+void advance_phase_clocks(World* world, float dt) {
     world->phase_time += dt;
     world->emit_timer -= dt;
+}
+
+bool advance_activity_clocks(World* world, float dt, float time_limit) {
+    world->activity_time += dt;
+    advance_phase_clocks(world, dt);
     if (world->activity_time > time_limit) {
         end_activity(world);
         return false;

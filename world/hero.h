@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "world/world.h"
 
@@ -35,11 +34,12 @@ void start_activity(World* world, uint32_t activity);
 void end_activity(World* world);
 // Moves the current activity on to a phase whose clock starts from zero.
 void enter_phase(World* world, uint32_t phase);
-// The time limit of an activity that ends only through its own phases.
-constexpr float NO_TIME_LIMIT = std::numeric_limits<float>::infinity();
-// The common start of an activity's step: its activity, phase and emit clocks
-// run on by dt, and once it has lasted past time_limit seconds it ends where it
-// is. False when it ended, so the step does nothing more.
+// The start of the rocket's and the drill's steps: the phase clock runs on by
+// dt and the emit clock down by dt.
+void advance_phase_clocks(World* world, float dt);
+// The start of a lake activity's step: the activity clock runs on by dt with
+// the phase and emit clocks, and once the activity has lasted past time_limit
+// seconds it ends where it is. False when it ended, so the step does nothing more.
 bool advance_activity_clocks(World* world, float dt, float time_limit);
 // Whether an activity can be chosen by this build (its step exists).
 bool is_activity_available(uint32_t activity);

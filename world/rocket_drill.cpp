@@ -15,7 +15,7 @@ float rocket_top_altitude(const World* world) { return 1.45f * (float)world->hei
 float drill_tunnel_depth(const World* world) { return fmaxf(0.34f * (float)world->height, 50.0f); }
 
 void step_rocket(World* world, float dt) {
-    if (!advance_activity_clocks(world, dt, NO_TIME_LIMIT)) return;
+    advance_phase_clocks(world, dt);
     const float top = rocket_top_altitude(world);
     const double x = world->hero_x;
     const float y = world->hero_y;
@@ -114,7 +114,7 @@ void step_rocket(World* world, float dt) {
 }
 
 void step_drill(World* world, float dt) {
-    if (!advance_activity_clocks(world, dt, NO_TIME_LIMIT)) return;
+    advance_phase_clocks(world, dt);
     const float depth = drill_tunnel_depth(world);
     const double x = world->hero_x;
     const float y = world->hero_y;

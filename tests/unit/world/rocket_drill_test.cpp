@@ -166,3 +166,24 @@ TEST(RocketDrill, descent_puffs_start_only_below_90_px) {
         EXPECT_EQ(w->rng_state == rng_before, c.puffs == 0) << c.altitude;
     }
 }
+
+TEST(RocketDrill, rocket_and_drill_steps_leave_activity_time_alone) {
+    // activity_time is the flights' and the lake activities' clock: neither
+    // the rocket nor the drill has a use for it, and no step of theirs moves it.
+    const uint32_t activities[] = {ACTIVITY_ROCKET, ACTIVITY_DRILL};
+    const float steps[] = {1.0f / 60.0f, 1.0f / 30.0f, 0.1f};
+    for (uint32_t activity : activities) {
+        for (float dt : steps) {
+            WorldPtr w = make_world(320, 192, 11);
+            world_start_activity(w.get(), activity);
+            w->activity_time = 7.25f;
+            int taken = 0;
+            while (w->activity == activity) {
+                ASSERT_LT(taken, (int)(120.0f / dt)) << activity << " never ended, dt " << dt;
+                step_hero_activity(w.get(), dt);
+                ++taken;
+                ASSERT_EQ(w->activity_time, 7.25f) << activity << " dt " << dt << " step " << taken;
+            }
+        }
+    }
+}
