@@ -8,10 +8,49 @@ e2e_setup
 KEY='HKCU\Software\Lumbrelle'
 TITLE='Lumbrelle - Settings'
 
-# value NAME : the registry number of a value, or nothing.
-value() {
-  wine reg query "$KEY" /v "$1" 2>/dev/null </dev/null | tr -d '\r' |
-    sed -n "s/^ *$1 *REG_DWORD *0x\\([0-9a-fA-F]*\\).*/\\1/p"
+# stored : the three values in one reading of the key, as
+# "Weather=W Units=U Clock=C" in hexadecimal; a missing value is empty.
+stored() {
+  local listing name line=()
+  listing=$(wine reg query "$KEY" 2>/dev/null </dev/null | tr -d '\r')
+  for name in Weather Units Clock; do
+    line+=("$name=$(sed -n "s/^ *$name *REG_DWORD *0x\\([0-9a-fA-F]*\\).*/\\1/p" <<<"$listing")")
+  done
+  echo "${line[*]}"
+}
+
+# expect_stored WANT MESSAGE : the key holds WANT, or the test fails with
+# MESSAGE. Nothing writes the key once the window has closed, so a reading
+# that differs is taken again for up to 5 s before the test fails: on a busy
+# machine a check has failed right after a reading had shown the values it
+# wanted.
+expect_stored() {
+  local got i
+  for ((i = 0; i < 10; i++)); do
+    got=$(stored)
+    [[ "$got" == "$1" ]] && break
+    sleep 0.5
+  done
+  echo "stored: $got"
+  [[ "$got" == "$1" ]] || fail "$2 (wanted $1)"
+}
+
+# start_from [W U C] : the key holds these three values before the window
+# opens; with none, there is no key. Written again if a reading disagrees.
+start_from() {
+  local want="Weather=${1:-} Units=${2:-} Clock=${3:-}" i
+  for ((i = 0; i < 5; i++)); do
+    if (($#)); then
+      wine reg add "$KEY" /v Weather /t REG_DWORD /d "$1" /f >/dev/null 2>&1 </dev/null
+      wine reg add "$KEY" /v Units /t REG_DWORD /d "$2" /f >/dev/null 2>&1 </dev/null
+      wine reg add "$KEY" /v Clock /t REG_DWORD /d "$3" /f >/dev/null 2>&1 </dev/null
+    else
+      wine reg delete "$KEY" /f >/dev/null 2>&1 </dev/null
+    fi
+    [[ "$(stored)" == "$want" ]] && return 0
+    sleep 0.5
+  done
+  fail "the test could not set the key to $want"
 }
 
 # click_control ID : clicks the middle of the settings window's control with
@@ -32,34 +71,27 @@ open_settings() {
   sleep 0.5
 }
 
-wine reg delete "$KEY" /f >/dev/null 2>&1 </dev/null
-
+start_from
 open_settings
 click_control 2     # Cancel
 e2e_wait_exit "$settings" 3000 || fail "Cancel did not close the settings window"
-[[ -z "$(value Weather)$(value Units)$(value Clock)" ]] || fail "Cancel wrote to the registry"
+[[ "$(stored)" == "Weather= Units= Clock=" ]] || fail "Cancel wrote to the registry"
 echo "ok: Cancel writes nothing"
 
 open_settings
 click_control 1     # OK
 e2e_wait_exit "$settings" 3000 || fail "OK did not close the settings window"
-echo "stored: Weather=$(value Weather) Units=$(value Units) Clock=$(value Clock)"
-[[ "$(value Weather)" == 1 && "$(value Units)" == 0 && "$(value Clock)" == 0 ]] ||
-  fail "OK did not store the defaults shown"
+expect_stored "Weather=1 Units=0 Clock=0" "OK did not store the defaults shown"
 echo "ok: OK writes the three values"
 
 # The window opens with the stored choices: weather off, Celsius, 24-hour.
-wine reg add "$KEY" /v Weather /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
-wine reg add "$KEY" /v Units /t REG_DWORD /d 2 /f >/dev/null 2>&1 </dev/null
-wine reg add "$KEY" /v Clock /t REG_DWORD /d 2 /f >/dev/null 2>&1 </dev/null
+start_from 0 2 2
 open_settings
 click_control 101   # "Show the temperature": back on
 click_control 202   # Fahrenheit
 click_control 1     # OK
 e2e_wait_exit "$settings" 3000 || fail "OK did not close the settings window"
-echo "stored: Weather=$(value Weather) Units=$(value Units) Clock=$(value Clock)"
-[[ "$(value Weather)" == 1 && "$(value Units)" == 1 && "$(value Clock)" == 2 ]] ||
-  fail "OK did not store the choices made"
+expect_stored "Weather=1 Units=1 Clock=2" "OK did not store the choices made"
 echo "ok: the choices made are stored"
 
 wine reg add "$KEY" /v Weather /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
