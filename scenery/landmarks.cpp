@@ -46,8 +46,6 @@ static const float OFFSET_RANGE = 980.0f;
 // reach about that far from their centre.
 static const int SLOT_LOOKAHEAD = 150;
 static const int SCREEN_REACH = 130;
-// Site tests: ground at the centre and 28 px either side must be nearly flat,
-// and no road may come within 40 px.
 // The body's base sits 3 rows into the ground, the board's posts 8 rows, and
 // the board stands 4 columns right of the centre.
 static const int BODY_SINK = 3;

@@ -44,7 +44,6 @@ static float walk_noise(NoiseWalk* n, double x) {
     return n->a + (n->b - n->a) * smoothstep_unclamped(t);
 }
 
-
 // The phase of the hills' wave. In double, x is first reduced modulo the
 // wavelength, so the phase keeps its fraction however far out x lies.
 static float hills_wave_phase(float x, float wavelength) { return 6.28318f * x / wavelength; }
